@@ -1,0 +1,52 @@
+// The whole key-press cycle, from the key index through the display refresh.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "cli/key_tokens.h"
+#include "engine/dispatch.h"
+#include "engine/power.h"
+#include "engine/state.h"
+#include "platform/memory_platform.h"
+
+namespace {
+
+std::vector<jl::KeyIndex> KeysOf(const std::vector<const char*>& tokens) {
+    std::vector<jl::KeyIndex> keys;
+    for (const char* token : tokens) {
+        const auto pressed = jl::KeysForToken(token);
+        if (pressed) keys.insert(keys.end(), pressed->begin(), pressed->end());
+    }
+    return keys;
+}
+
+// Presses the sequence over and over; reports the time per key.
+void RunSequence(benchmark::State& state, const std::vector<const char*>& tokens) {
+    jl::MemoryPlatform platform;
+    jl::FreshEngineState(platform);
+    jl::EngineStart("joistline-bench_231_big");
+    jl::ChooseModel("K217");
+    const auto keys = KeysOf(tokens);
+    for (auto _ : state) {
+        for (jl::KeyIndex key : keys) jl::CalcKeyPress(key);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(keys.size()));
+    state.counters["ns_per_key"] = benchmark::Counter(
+        static_cast<double>(state.iterations() * static_cast<int64_t>(keys.size())),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_DigitEntry(benchmark::State& state) { RunSequence(state, {"on/c", "1234.567"}); }
+void BM_FeetInchFractionEntry(benchmark::State& state) {
+    RunSequence(state, {"on/c", "5", "feet", "6", "inch", "3", "\\", "8"});
+}
+void BM_LargeNumberInExponentForm(benchmark::State& state) {
+    // x10x switches the exponent display on; the exponent keeps the number large.
+    RunSequence(state, {"on/c", "9.87654", "#16", "\\", "45", "on/c", "1", "#16", "\\", "20"});
+}
+
+}  // namespace
+
+BENCHMARK(BM_DigitEntry);
+BENCHMARK(BM_FeetInchFractionEntry);
+BENCHMARK(BM_LargeNumberInExponentForm);

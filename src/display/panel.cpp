@@ -1,0 +1,546 @@
+#include "display/panel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "display/words.h"
+#include "engine/calc_error.h"
+#include "engine/state.h"
+#include "numbers/chain.h"
+#include "numbers/entry.h"
+#include "numbers/formatting.h"
+#include "numbers/registers.h"
+#include "numbers/units.h"
+#include "platform/platform.h"
+#include "tape/tape_row.h"
+
+namespace jl {
+
+namespace {
+
+constexpr int kDenominatorTable[6] = {2, 4, 8, 16, 32, 64};
+
+bool& Flag(int index) { return gPanel.gabAnnunciator[static_cast<size_t>(index)]; }
+
+int CountSeparators(const std::string& text) {
+    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) { return c == '.' || c == ':'; }));
+}
+
+std::string TrimLeft(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+std::string Trim(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    const size_t last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+std::string PadLeft(const std::string& text, size_t width) {
+    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+// A unit word in the left field; a minus mark in its fourth place stays.
+void SetUnitWord(const char* word) {
+    const bool minusMark = gPanel.gsLeftWord.size() >= 4 && gPanel.gsLeftWord[3] == '_';
+    gPanel.gsLeftWord = word;
+    if (minusMark) gPanel.gsLeftWord[3] = '_';
+}
+
+// The inch rule: INCH for a feet value that reaches its inches.
+void ApplyInchRule() {
+    if (gPanel.gbExtendedDigits) return;
+    if (gEntry.gbEntryActive) {
+        if (EntryAtInchPart()) Flag(kAnnInch) = true;
+    } else if (X().iDim == 1) {
+        Flag(kAnnInch) = true;
+    }
+}
+
+void SetUnitAnnunciators() {
+    const DimValue& x = X();
+    if (x.iUnit <= kLastLengthUnit) {
+        if (x.iDim == 2) Flag(kAnnSquare) = true;
+        if (x.iDim == 3) Flag(kAnnCubic) = true;
+    }
+    switch (x.iUnit) {
+        case kInch: case kDecimalInch: case kInchFraction: Flag(kAnnInch) = true; break;
+        case kYard: Flag(kAnnYard) = true; break;
+        case kMillimetre: Flag(kAnnMetre) = Flag(kAnnMilli) = true; break;
+        case kCentimetre: Flag(kAnnCenti) = Flag(kAnnMetre) = true; break;
+        case kMetre: Flag(kAnnMetre) = true; break;
+        case kDecimalFeet: Flag(kAnnFeet) = true; break;
+        case kFeetInch:
+            Flag(kAnnFeet) = true;
+            ApplyInchRule();
+            break;
+        case kFeet:
+            Flag(kAnnFeet) = true;
+            if (!gPanel.gbDecimalFeetInch) ApplyInchRule();
+            break;
+        case kBoardFeet: SetUnitWord("BDFT"); break;
+        case kTon: Flag(kAnnTon) = true; break;
+        case kPound: case kPoundsPerCubicFoot: Flag(kAnnPoundL) = Flag(kAnnPoundB) = true; break;
+        case kKilogram: Flag(kAnnKilogram) = true; break;
+        case kAcre: SetUnitWord("ACRE"); break;
+        case kMetricTon:
+            Flag(kAnnTon) = true;
+            SetUnitWord("MET ");
+            break;
+        case kAcreFoot: SetUnitWord("ACFT"); break;
+        default: break;
+    }
+}
+
+std::string ComposeAnnunciatorLine() {
+    std::string line;
+    gPanel.memoryIndicator = false;
+    if (Flag(kAnnTestPattern)) {
+        line = "M";
+    } else if (Reg(kMemoryCount).dValue != 0.0) {
+        gPanel.memoryIndicator = true;
+    } else {
+        line = " ";
+    }
+    for (size_t i = 0; i < gasAnnunciatorWord.size(); ++i) {
+        const std::string word = gasAnnunciatorWord[i];
+        line += gPanel.gabAnnunciator[i] ? word : std::string(word.size(), ' ');
+    }
+    return line;
+}
+
+std::string ComposeLeftField() {
+    if (Flag(kAnnTestPattern)) return "8888";
+    std::string word = gPanel.gsLeftWord;
+    word.resize(4, ' ');
+    const int parens = gPanel.giPendingParens;
+    if (parens > 0 && word.compare(0, 3, "   ") == 0) {
+        if (parens <= 3) {
+            word.replace(0, 3, std::string(static_cast<size_t>(parens), '(') + std::string(3 - static_cast<size_t>(parens), ' '));
+        } else if (parens == 4) {
+            word = word[3] != ' ' ? "(04_" : "((((";
+        } else {
+            char count[8];
+            std::snprintf(count, sizeof count, "%02d", parens % 100);
+            word = std::string("(") + count + word[3];
+        }
+    }
+    return word;
+}
+
+std::string ComposeFractionField() {
+    std::string n, d, b = "  ";
+    const EntryRecord& e = gEntry.gtEntry;
+    if (Flag(kAnnTestPattern)) {
+        n = "88";
+        b = "//";
+        d = "88";
+    } else if (gPrefs.gbPrefMode && gPrefs.giPrefStep == 0 && gPanel.giDisplayMessage == 0) {
+        n = "1";
+        b = "/";
+        d = std::to_string(kDenominatorTable[std::clamp<int>(gPrefs.gixPermanentDenominatorAccuracy, 0, 5)]);
+    } else if (gPanel.gbExtendedDigits) {
+        if (ReadNumber(gPanel.gsExtraDigits) != 0.0 || !Flag(kAnnExtended) || Flag(kAnnMoney)) n = gPanel.gsExtraDigits;
+        if (Flag(kAnnMoney)) b = "//";
+    } else if (X().iUnit == 87 || X().iUnit == 88) {
+        n = X().iUnit == 87 ? std::string(1, kDegreeSign) + "C" : std::string(1, kDegreeSign) + "F";
+    } else if (Flag(kAnnDegree)) {
+        n = std::string(1, kDegreeSign) + " ";
+    } else if (gEntry.gbEntryActive) {
+        if (e.bExponent || e.bCents) {
+            n = e.sSecond;
+        } else if (!e.bDms) {
+            n = Trim(e.sNumerator);
+            d = e.sDenominator;
+            if (e.bBar) b = std::string(std::max(n.size(), d.size()), '/');
+        }
+    } else if (gPanel.gdFractionRemainder > 0.0) {
+        int den = DisplayedDenominator();
+        int num = static_cast<int>(std::floor(den * gPanel.gdFractionRemainder));
+        if (num != 0) {
+            if (!gPrefs.gbFixedFraction || Flag(kAnnReduceFraction)) {
+                while (num % 2 == 0 && den % 2 == 0) {
+                    num /= 2;
+                    den /= 2;
+                }
+            }
+            n = std::to_string(num);
+            d = std::to_string(den);
+            b = std::string(std::max(n.size(), d.size()), '/');
+        }
+    }
+    const std::string tn = Trim(n);
+    const std::string td = Trim(d);
+    if (!tn.empty() && !td.empty()) {
+        gPanel.gsFractionText = tn + "/" + td;
+    } else {
+        gPanel.gsFractionText = tn;
+    }
+    return PadLeft(n, 2) + PadLeft(b, 2) + PadLeft(d, 2);
+}
+
+// The main text while the preference mode is on.
+std::string ComposePreferenceText() {
+    switch (gPrefs.giPrefStep) {
+        case 4: case 5: case 6: case 7: case 8: case 11:
+            return gPanel.gsPrefText;
+        case 1: case 2:
+            return gPrefs.gaixPreferredDisplayUnit[static_cast<size_t>(gPrefs.giPrefStep + 1)] != 0 ? "0." : "Std";
+        case 9:
+            return gPrefs.gbIsLinearMetricFloat ? "FL0At" : "0.000";
+        case 10:
+            if (gPrefs.gbIsDegreeFloat) return "FL0At";
+            Flag(kAnnDegree) = true;
+            return "0.00";
+        case 3: {
+            const long inches = std::lround(Reg(kHeadroom).dValue);
+            return std::to_string(inches / 12) + " - " + std::to_string(inches % 12);
+        }
+        case 0:
+            return "0";
+        default:
+            return ComposeMessage();
+    }
+}
+
+// The decimal display of the work register; returns true when `text` is final.
+bool ComposeDecimal(std::string& text) {
+    DimValue& x = X();
+    if (IsFeetUnit(x.iUnit)) x.dValue /= FeetScale(x.iDim);
+    if (gPanel.gbExtendedDigits) {
+        text = FormatExponent();
+        if (gPanel.gbExtendedDigits) return true;
+    }
+    const double v = x.dValue;
+    bool toDigitFive = false;
+    if (!Flag(kAnnExtended)) {
+        std::string pattern = "######";
+        if (x.iUnit == kMetre && x.iDim == 1 && !gPrefs.gbIsLinearMetricFloat) {
+            pattern = "000";
+        } else if (gPanel.gbTwoDecimals) {
+            pattern = "00";
+        }
+        if (v < 99999.995 || IsAngleUnit(x.iUnit) || x.iUnit == 87 || x.iUnit == 88) {
+            text = FormatDecimal(v, 7, pattern);
+            toDigitFive = true;
+        }
+    }
+    if (!toDigitFive) {
+        Flag(kAnnExtended) = true;
+        text = FormatDecimal(v, 9, "00");
+        if (text.size() >= 2) {
+            gPanel.gsExtraDigits = text.substr(text.size() - 2);
+            text.resize(text.size() - 2);
+        }
+        gPanel.gbExtendedDigits = true;
+    }
+    if (ReadNumber(text) == 0.0 && v != 0.0 && gPrefs.gbIsExponentEnabled && !Flag(kAnnExtended)) {
+        gPanel.gbExtendedDigits = true;
+        text = FormatExponent();
+        if (gPanel.gbExtendedDigits) return true;
+    }
+    if (text.empty()) {
+        text = " 0FL0  ";
+        return true;
+    }
+    return false;
+}
+
+bool FitsDisplay(const DimValue& v) {
+    const double m = std::fabs(v.dValue);
+    if (!IsFeetUnit(v.iUnit)) return m < 9999999.995;
+    switch (v.iDim) {
+        case 2: return m < 1439999999.28;
+        case 3: return m < 17279999991.36;
+        default: return m < 119999999.94;
+    }
+}
+
+bool CheckDisplayRange() {
+    gPanel.gbExtendedDigits = false;
+    DimValue& x = X();
+    if (FitsDisplay(x)) return true;
+    const DimValue kept = x;
+    double step = 10000000.0;
+    if (IsFeetUnit(x.iUnit)) step = x.iDim == 2 ? 1440000000.0 : (x.iDim == 3 ? 17280000000.0 : 120000000.0);
+    x.dValue = std::max(0.0, std::fabs(x.dValue) - step);
+    if (FitsDisplay(x)) {
+        Flag(kAnnEighthDigit) = true;
+        if (!IsAngleUnit(x.iUnit) && x.iUnit != 87 && x.iUnit != 88) Flag(kAnnExtended) = true;
+        return true;
+    }
+    x = kept;
+    if (gPrefs.gbIsExponentEnabled && !Flag(kAnnMoney)) {
+        gPanel.gbExtendedDigits = true;
+        Flag(kAnnExtended) = false;
+        return true;
+    }
+    return false;
+}
+
+bool FitToDisplay() {
+    const DimValue kept = X();
+    if (X().iDim == 0 && X().iUnit == 0) return CheckDisplayRange();
+    int16_t candidate = kept.iUnit;
+    while (true) {
+        X() = kept;
+        ConvertUnit(kX, candidate);
+        if (CheckDisplayRange()) return true;
+        if (gPrefs.gbIsExponentEnabled) return false;
+        candidate = UnitInfo(candidate).next;
+        if (candidate < 0) return false;
+    }
+}
+
+bool ShowsAsFraction(const DimValue& x) {
+    if (x.iDim != 1) return false;
+    if (x.iUnit == kFeetInch || x.iUnit == kInchFraction) return true;
+    return (x.iUnit == kInch || x.iUnit == kFeet) && !gPanel.gbDecimalFeetInch;
+}
+
+// The formatted display register; returns true when `text` is final and
+// takes no padding.
+bool ComposeValue(std::string& text) {
+    LoadX(DisplayRegister());
+    DimValue& x = X();
+    gPanel.gbNegative = x.dValue < 0.0;
+    x.dValue = std::fabs(x.dValue);
+    const bool fit = FitToDisplay();
+    if (x.dValue >= 1e77) {
+        gPanel.giDisplayMessage = kMsgOverflow;
+        gPanel.gbExtendedDigits = false;
+        text = ComposeMessage();
+        return true;
+    }
+    if (!fit) {
+        text = " 0FL0  ";
+        return true;
+    }
+    if (!gPanel.gbExtendedDigits && ShowsAsFraction(x)) text = FormatFeetInch();
+    if (text.empty() && IsAngleUnit(x.iUnit)) {
+        if (x.iUnit == kDms) {
+            text = FormatDms();
+            if (text.empty()) {
+                x.iUnit = kDegree;
+            } else if (Trim(gPanel.gsLeftWord).empty()) {
+                gPanel.gsLeftWord = "DMS ";
+            }
+        }
+        if (x.iUnit == kDegree) {
+            Flag(kAnnDegree) = true;
+            if (!gPrefs.gbIsDegreeFloat && !Flag(kAnnEighthDigit)) gPanel.gbTwoDecimals = true;
+        }
+    }
+    return text.empty() && ComposeDecimal(text);
+}
+
+std::string Pad(std::string text) {
+    const size_t target = 7 + static_cast<size_t>(CountSeparators(text));
+    if (text.size() < target || !gPanel.gbNegative) return PadLeft(text, target);
+    gPanel.gsLeftWord.resize(4, ' ');
+    gPanel.gsLeftWord[3] = '_';
+    gPanel.gbNegative = false;
+    return text;
+}
+
+std::string ToShown(std::string text) {
+    const char separator = gPlatform ? gPlatform->DecimalSeparator() : '.';
+    if (separator != '.') std::replace(text.begin(), text.end(), '.', separator);
+    return text;
+}
+
+void Show(int index, const std::string& text) {
+    std::string& field = gPanel.fields[static_cast<size_t>(index)];
+    if (field == text) return;
+    field = text;
+    if (gPlatform) gPlatform->ShowField(index, text);
+}
+
+// The panel reading of the main text `t` as composed with its flags.
+std::string ComposeReading(std::string t, bool eighthDigit, bool negative) {
+    if (eighthDigit) {
+        for (char& c : t) {
+            if (c != ' ') break;
+            c = '0';
+        }
+        t = "1" + t;
+    }
+    t = Trim(t);
+    if (negative) t = "-" + t;
+    std::string marker;
+    if (!Trim(gPanel.gsFractionText).empty() && t.find('.') != std::string::npos && t.back() != '.') {
+        marker = "^ ";
+    }
+    return ToShown(t + marker + " " + Trim(gPanel.gsFractionText));
+}
+
+}  // namespace
+
+double ReadNumber(const std::string& text) {
+    // Leading blanks are skipped; the reading stops at the first character
+    // that cannot continue a number.
+    size_t i = text.find_first_not_of(' ');
+    if (i == std::string::npos) return 0.0;
+    std::string number;
+    if (text[i] == '-' || text[i] == '+') number += text[i++];
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            number += c;
+        } else if (c == '.' && !point) {
+            point = true;
+            number += c;
+        } else {
+            break;
+        }
+    }
+    return std::atof(number.c_str());
+}
+
+void SetLeftWord(const std::string& word) {
+    gPanel.gsLeftWord = word;
+    gKey.gbResultFlag = true;
+}
+
+void ClearAnnunciators() {
+    gPanel.gabAnnunciator.fill(false);
+    gPanel.warningIndicator = false;
+    gPanel.gsLeftWord = "    ";
+}
+
+std::string ComposeMessage() {
+    ResetEntry();
+    ClearChain();
+    gChain.giLastOperator = -1;
+    gKey.giModifiers &= static_cast<int16_t>(~(kModConv | kModStore | kModRcl | kModFresh));
+    const int code = gPanel.giDisplayMessage;
+    std::string text;
+    if (code == kMsgUnimplemented) {
+        text = "Unimplemented";
+    } else if (code == kMsgInternal) {
+        text = "**RunTime** ";
+    } else if (code == kMsgRuntime) {
+        const int number = gKey.giRuntimeError;
+        text = "**RunTime** " + (number >= 0 ? " " + std::to_string(number) : std::to_string(number));
+    } else if (code == kMsgModelVersion || code == kMsgModel) {
+        const std::string model = gMachine.giCalcModel == 1 ? "K394" : "K217";
+        text = code == kMsgModelVersion ? model + " 1.2" : model + "   ";
+        gPanel.gsLeftWord = "3_20";
+        if (gMachine.gbJumperAnnunciator) Flag(kAnnPer) = true;
+    } else if (code >= 1 && code <= 127) {
+        ClearAnnunciators();
+        text = "Error ";
+        gPanel.gsLeftWord = ErrorLeftWord(code);
+        if (Trim(gPanel.gsLeftWord).empty()) text += std::to_string(code);
+        TapeRow(14, gPanel.gsLeftWord + " ERROR", "", "", "");
+        gKey.giLastKey = kNoKey;
+    } else if (code >= 128 && code <= 145) {
+        text = gasMessageWord[static_cast<size_t>(code - 128)];
+    }
+    gPanel.giDisplayMessage = 0;
+    X() = DimValue{};
+    return text;
+}
+
+std::string ComposeMainField() {
+    std::string text;
+    if (gPanel.giDisplayMessage != 0) {
+        text = ComposeMessage();
+        gPanel.gsPrefText = text;
+    } else if (gPrefs.gbPrefMode) {
+        text = ComposePreferenceText();
+    } else if (Flag(kAnnTestPattern)) {
+        text = "8.8.8.8.8.8.8.";
+        gPanel.gabAnnunciator.fill(true);
+    } else if (gEntry.gbEntryActive) {
+        text = EchoEntry();
+        if (gEntry.gtEntry.bDms) gPanel.gsLeftWord = "DMS";
+    } else {
+        if (ComposeValue(text)) return text;
+    }
+    return Pad(text);
+}
+
+void RefreshDisplay() {
+    std::array<std::string, 4> out;
+    const int message = gPanel.giDisplayMessage;
+    const bool messageShown = message != 0;
+    if (gKey.gbPowerOn) {
+        gPanel.gdFractionRemainder = 0.0;
+        gPanel.gbExtendedDigits = false;
+        gPanel.gbNegative = false;
+        std::string main = ComposeMainField();
+        const std::string composed = main;
+        const bool eighthDigit = Flag(kAnnEighthDigit);
+        if (eighthDigit) {
+            for (char& c : main) {
+                if (c != ' ') break;
+                c = '0';
+            }
+            main = "1" + main;
+        }
+        SetUnitAnnunciators();
+        out[kAnnunciatorField] = ComposeAnnunciatorLine();
+        // An internal fault names its place on the annunciator line.
+        if (message == kMsgInternal) out[kAnnunciatorField] = gKey.gsFaultPlace;
+        out[kLeftField] = ComposeLeftField();
+        out[kFractionField] = ComposeFractionField();
+        if (!gEntry.gbEntryActive) {
+            const bool zero = X().iUnit == kDms
+                                  ? Trim(main) == "0.00.00"
+                                  : ReadNumber(main) == 0.0 && ReadNumber(gPanel.gsFractionText) == 0.0;
+            if (zero) gPanel.gbNegative = false;
+        }
+        if (gPanel.gbNegative) {
+            const std::string trimmed = TrimLeft(main);
+            const int digits = static_cast<int>(trimmed.size()) - CountSeparators(trimmed);
+            if (digits < 7) {
+                main[0] = '-';
+            } else {
+                gPanel.gsLeftWord.resize(4, ' ');
+                gPanel.gsLeftWord[3] = '_';
+                out[kLeftField] = ComposeLeftField();
+            }
+        }
+        out[kMainField] = main;
+        if (!gEntry.gbEntryActive) {
+            const bool minusMark = out[kLeftField].size() == 4 && out[kLeftField][3] == '_';
+            if (messageShown) {
+                // The reading after a message is that of the cleared value.
+                const PanelState kept = gPanel;
+                gPanel.gbNegative = false;
+                gPanel.gabAnnunciator.fill(false);
+                const std::string t = ComposeMainField();
+                const bool e8 = Flag(kAnnEighthDigit);
+                const bool negative = gPanel.gbNegative;
+                gPanel = kept;
+                gPanel.gsDisplayReading = ComposeReading(t, e8, negative);
+            } else {
+                gPanel.gsDisplayReading = ComposeReading(composed, eighthDigit, gPanel.gbNegative || minusMark);
+            }
+        }
+        // Error words in the left field put "Error" alone in the main field.
+        const std::string left = Trim(out[kLeftField]);
+        if (left == "MATH" || left == "DIM" || left == "TRIG" || left == "ENT" || left == "THRT") {
+            out[kMainField] = "Error";
+        }
+        out[kMainField] = ToShown(out[kMainField]);
+    } else {
+        gPanel.memoryIndicator = false;
+    }
+    gPanel.warningIndicator = out[kAnnunciatorField].find('^') != std::string::npos;
+    for (int i = 0; i < 4; ++i) Show(i, out[static_cast<size_t>(i)]);
+    if (gPlatform) {
+        gPlatform->ShowMemoryIndicator(gPanel.memoryIndicator);
+        gPlatform->ShowWarningIndicator(gPanel.warningIndicator);
+    }
+    ClearAnnunciators();
+}
+
+const std::string& DisplayField(int index) { return gPanel.fields[static_cast<size_t>(index)]; }
+
+}  // namespace jl

@@ -1,0 +1,160 @@
+#include "engine/dispatch.h"
+
+#include <exception>
+#include <new>
+
+#include "display/panel.h"
+#include "engine/calc_error.h"
+#include "engine/key_table.h"
+#include "engine/review.h"
+#include "engine/state.h"
+#include "numbers/arithmetic.h"
+#include "numbers/chain.h"
+#include "platform/platform.h"
+
+namespace jl {
+
+namespace {
+
+constexpr int16_t kPrefixBits = kModConv | kModRcl | kModStore;
+
+// Platform failures reported as message 255 carry a number of their own.
+constexpr int kOutOfMemoryNumber = 7;
+constexpr int kInternalFailureNumber = 51;
+
+void CountKey(KeyIndex key) {
+    KeyCycleState& k = gKey;
+    const KeyEntry& row = KeyRow(key);
+    const bool conv = (k.giModifiers & kModConv) != 0;
+    k.gbUnitKey = (conv || (key == k.giLastUnitKey && k.gbUnitKey)) ? row.IsSecondUnitKey : row.IsUnitKey;
+    if (k.gbUnitKey) {
+        k.gbUnitToggle = key == k.giLastUnitKey ? !k.gbUnitToggle : false;
+        if (key == k.giLastUnitKey && (k.gbUnitAgain || gEntry.gbEntryActive)) {
+            k.gbUnitAgain = true;
+        } else {
+            k.gbUnitAgain = false;
+            if (!gEntry.gbEntryActive) gChain.giLastOperator = -1;
+        }
+        k.giLastUnitKey = key;
+        return;
+    }
+    k.giLastUnitKey = kNoKey;
+    k.gbUnitAgain = false;
+    if (key == k.giLastKey) {
+        if (k.giKeyRepeat < 32767) ++k.giKeyRepeat;
+    } else {
+        k.giKeyRepeat = 0;
+        k.gbPrefixRun = false;
+    }
+    k.giLastKey = key;
+    if (k.gbFirstKeyAfterReset) {
+        k.gbFirstKeyAfterReset = false;
+        k.gbEqualsFirst = key == kEquals;
+    } else if (k.gbEqualsFirst && key != kMinus && key != kPlus) {
+        k.gbEqualsFirst = false;
+    }
+}
+
+// Steps 4 to 13 of the dispatch; a raised message ends them early.
+void RunKey(KeyIndex key) {
+    gRegs.saveDepth = 0;
+    gKey.gbResultFlag = false;
+    gKey.giPressKind = 0;
+    const bool prefix = IsPrefixKey(key);
+    if (prefix) {
+        gKey.gbFirstKeyAfterReset = false;
+        gKey.gbEqualsFirst = false;
+    } else {
+        gKey.giKeyPhase = 0;
+        gPanel.gbTwoDecimals = false;
+        gEntry.afterClear = gEntry.clearedSinceKey;
+        gEntry.clearedSinceKey = false;
+        CountKey(key);
+        gPanel.gsLeftWord = "    ";
+    }
+    if (key != kConv && key != kStore && key != kMinus && key != kPlus && key != kOff) gPrefs.gbPrefMode = false;
+    if (gKey.gbTapeReview && key != kMinus && key != kPlus && key != kOff) {
+        gKey.giLastKey = kNoKey;
+        ReviewLeave();
+        return;
+    }
+    ClearAnnunciators();
+    KeyIndex handled = key;
+    if (gMachine.giModelFlags & 1) {
+        if (key == kLength) handled = kSin;
+        if (key == kWidth) handled = kCos;
+        if (key == kHeight) handled = kTan;
+    }
+    if (gKey.giModifiers & kModConv) {
+        KeyShifted(handled);
+    } else {
+        KeyPlain(handled);
+    }
+    if (gPanel.giDisplayMessage != 0) return;
+    if (gKey.giLastKey != kNoKey) {
+        gKey.giPrevKeyPhase = gKey.giKeyPhase;
+        if (gKey.gbResultFlag) CommitResult();
+        if (!prefix) gKey.giModifiers &= static_cast<int16_t>(~kPrefixBits);
+    }
+    if (gKey.giModifiers & kModResultUnit) AdjustResultUnit();
+}
+
+void RecordFailure(int16_t code, int number = 0) {
+    if (gPanel.giDisplayMessage != 0) return;
+    gPanel.giDisplayMessage = code;
+    if (code == kMsgRuntime) gKey.giRuntimeError = number;
+}
+
+template <typename Step>
+void Guarded(Step step) {
+    try {
+        step();
+    } catch (const CalcError& e) {
+        RecordFailure(e.code);
+    } catch (const std::bad_alloc&) {
+        RecordFailure(kMsgRuntime, kOutOfMemoryNumber);
+    } catch (const std::exception&) {
+        RecordFailure(kMsgRuntime, kInternalFailureNumber);
+    }
+}
+
+}  // namespace
+
+void KeyDispatch(KeyIndex key) {
+    if (key < 0 || key >= kKeyCount) return;
+    gPanel.giDisplayMessage = 0;
+    gKey.gbNoReviewRecord = false;
+    if (!gKey.gbPowerOn && key != kOnClear) return;
+    Guarded([key] { RunKey(key); });
+    gKey.giModifiers &= static_cast<int16_t>(~(kModResultUnit | kModSameFamily));
+    gRegs.saveDepth = 0;
+    Guarded([] { RefreshDisplay(); });
+    // A failure while composing shows as a message of its own.
+    if (gPanel.giDisplayMessage != 0) Guarded([] { RefreshDisplay(); });
+}
+
+void CalcKeyPress(KeyIndex key) { KeyDispatch(key); }
+
+void CalcKeyPressFromPad(KeyIndex key) {
+    CalcKeyPress(key);
+    bool yellow = false;
+    if (key == kConv) {
+        yellow = true;
+        gKey.gbFlashYellow = true;
+    } else if (gKey.gbFlashYellow) {
+        yellow = true;
+        gKey.gbFlashYellow = false;
+    }
+    if (gPlatform) gPlatform->FlashKey(key, yellow);
+}
+
+void MarkPrefixRun(int16_t bit) {
+    if (gKey.giModifiers & bit) {
+        if (!gKey.gbPrefixRun) gKey.giKeyRepeat = 0;
+        gKey.gbPrefixRun = true;
+    } else if (gKey.giKeyRepeat == 0) {
+        gKey.gbPrefixRun = false;
+    }
+}
+
+}  // namespace jl

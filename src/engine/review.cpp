@@ -1,0 +1,107 @@
+#include "engine/review.h"
+
+#include <cstdio>
+
+#include "display/panel.h"
+#include "engine/calc_error.h"
+#include "engine/state.h"
+#include "numbers/chain.h"
+#include "numbers/entry.h"
+#include "numbers/registers.h"
+
+namespace jl {
+
+namespace {
+
+ReviewEntry& Slot(int16_t slot) { return gReview.entries[static_cast<size_t>(slot & (kReviewSize - 1))]; }
+
+constexpr int16_t kPercentMark = 32;
+
+}  // namespace
+
+int16_t ReviewHeld() { return gReview.count < kReviewSize ? gReview.count : static_cast<int16_t>(kReviewSize); }
+
+void ReviewRecord(int r, int16_t op) {
+    if (gKey.gbNoReviewRecord) return;
+    ReviewEntry& entry = Slot(gReview.writePos);
+    entry.Value = Reg(r);
+    entry.Operator = op;
+    // Past 32767 the count steps back by a multiple of 100, so the two digits
+    // shown run on and the ring stays full.
+    gReview.count = static_cast<int16_t>(gReview.count == 32767 ? 32668 : gReview.count + 1);
+    entry.Sequence = gReview.count;
+    if (op == 4 || op == 5) gReview.lastTotalPos = gReview.writePos;
+    gReview.writePos = static_cast<int16_t>((gReview.writePos + 1) % kReviewSize);
+}
+
+void ReviewShow() {
+    const int16_t held = ReviewHeld();
+    if (held == 0) RaiseCalcError(kMsgNone);
+    int view = gReview.viewPos;
+    if (view < 0) view += held;
+    view %= held;
+    if (view < 0) view += held;
+    gReview.viewPos = static_cast<int16_t>(view);
+    const ReviewEntry& entry = Slot(gReview.viewPos);
+
+    ResetEntry();
+    X() = entry.Value;
+    CommitResult();
+
+    char number[8];
+    std::snprintf(number, sizeof number, "%02d", entry.Sequence % 100);
+    std::string word = number;
+    int16_t op = entry.Operator;
+    const bool percent = op >= 0 && (op & kPercentMark);
+    if (percent) {
+        op = static_cast<int16_t>(op & ~kPercentMark);
+    } else {
+        word += ' ';
+    }
+    if (op == 4 || op == 5) {
+        word = gReview.viewPos == gReview.lastTotalPos ? "TTL" : "5UB";
+        word += op == 4 ? "%" : "=";
+    } else {
+        switch (op) {
+            case 0: word += "-"; break;
+            case 1: word += "+"; break;
+            case 2: word += "/"; break;
+            case 3: word += "X"; break;
+            case 7: word += "%"; break;
+            default: word += " "; break;
+        }
+    }
+    if (percent) word += "%";
+    gPanel.gsLeftWord = word;
+}
+
+void ReviewStep(int direction) {
+    gReview.viewPos = static_cast<int16_t>(gReview.viewPos + (direction > 0 ? 1 : -1));
+    ReviewShow();
+}
+
+void ReviewEnter() {
+    gKey.gbTapeReview = true;
+    gReview.viewPos = static_cast<int16_t>(gReview.writePos - 1);
+    ReviewShow();
+}
+
+void ReviewLeave() {
+    gKey.gbTapeReview = false;
+    gReview.viewPos = static_cast<int16_t>(gReview.writePos - 1);
+    ReviewShow();
+}
+
+void ReviewClear() {
+    const DimValue shown = DisplayValue();
+    gReview = ReviewState{};
+    gKey.gbTapeReview = false;
+    DisplayValue() = shown;
+}
+
+void ReviewReadInto(int16_t slot, int r) { Reg(r) = Slot(slot).Value; }
+void ReviewWrite(int16_t slot, int r) { Slot(slot).Value = Reg(r); }
+int16_t ReviewOperator(int16_t slot) { return Slot(slot).Operator; }
+int16_t ReviewWritePosition() { return gReview.writePos; }
+
+}  // namespace jl

@@ -1,0 +1,190 @@
+#include "numbers/formatting.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "display/panel.h"
+#include "engine/state.h"
+#include "numbers/registers.h"
+#include "numbers/units.h"
+
+namespace jl {
+
+namespace {
+
+constexpr int kDenominators[6] = {2, 4, 8, 16, 32, 64};
+
+// The decimal digits of v (v >= 0) rounded to 15 significant digits, then to
+// `decimals` places with halves going up: the rounding of a decimal
+// formatter working on what the value reads as, not on its binary tail.
+std::string RoundHalfUp(double v, int decimals) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.14e", v);
+    // buffer: d.dddddddddddddde[+-]xx
+    std::string mantissa;
+    mantissa += buffer[0];
+    mantissa.append(buffer + 2, 14);
+    const int exponent = std::atoi(buffer + 17);
+    // digits = mantissa, value = 0.mantissa * 10^(exponent + 1)
+    int pointPos = exponent + 1;   // digits before the point
+    std::string digits = mantissa;
+    if (pointPos <= 0) {
+        digits.insert(0, static_cast<size_t>(-pointPos), '0');
+        pointPos = 0;
+    }
+    const int keep = pointPos + decimals;
+    if (static_cast<int>(digits.size()) < keep) digits.append(static_cast<size_t>(keep - digits.size()), '0');
+    bool roundUp = static_cast<int>(digits.size()) > keep && digits[static_cast<size_t>(keep)] >= '5';
+    digits.resize(static_cast<size_t>(keep));
+    if (roundUp) {
+        int i = keep - 1;
+        for (; i >= 0; --i) {
+            if (digits[static_cast<size_t>(i)] == '9') {
+                digits[static_cast<size_t>(i)] = '0';
+            } else {
+                ++digits[static_cast<size_t>(i)];
+                break;
+            }
+        }
+        if (i < 0) {
+            digits.insert(digits.begin(), '1');
+            ++pointPos;
+        }
+    }
+    std::string integer = digits.substr(0, static_cast<size_t>(pointPos));
+    const size_t firstNonZero = integer.find_first_not_of('0');
+    integer = firstNonZero == std::string::npos ? "0" : integer.substr(firstNonZero);
+    return integer + "." + digits.substr(static_cast<size_t>(pointPos));
+}
+
+int IntegerDigits(double v) {
+    const std::string text = RoundHalfUp(v, 0);
+    return static_cast<int>(text.find('.'));
+}
+
+// A whole number with a "###0"-style pattern: no leading zeros, at least one digit.
+std::string WholeText(double v) { return std::to_string(static_cast<long long>(std::floor(v))); }
+
+}  // namespace
+
+std::string RoundedDecimalText(double v, int decimals) { return RoundHalfUp(std::fabs(v), decimals); }
+
+int DisplayedDenominator() {
+    if (gPrefs.gbSixtyFourths) return 64;
+    int index = gPrefs.gixDenominatorAccuracy;
+    if (index < 0 || index > 5) index = 3;
+    return kDenominators[index];
+}
+
+std::string FormatFeetInch() {
+    DimValue& x = X();
+    const double m = std::fabs(x.dValue);
+    const int den = DisplayedDenominator();
+    const double h = 1.0 / (2.0 * den);
+    if (IsFeetUnit(x.iUnit)) {
+        const double m1 = m + h;
+        if (m1 + 0.0000000005 >= 120000.0 || gPanel.gabAnnunciator[kAnnEighthDigit]) {
+            x.iUnit = kDecimalFeet;
+            return "";
+        }
+        const double feet = std::floor(m1 / 12.0);
+        const double inches = m1 - 12.0 * feet;
+        double whole = std::floor(inches);
+        gPanel.gdFractionRemainder = inches - whole;
+        if (whole >= 12.0) whole = 0.0;
+        const int w = static_cast<int>(whole);
+        std::string text = WholeText(feet) + "-";
+        text += w > 9 ? std::to_string(w) : " " + std::to_string(w);
+        return text;
+    }
+    const double rounded = std::floor((m + h) * den) / den;
+    const double whole = std::floor(rounded);
+    gPanel.gdFractionRemainder = rounded - whole;
+    return WholeText(whole);
+}
+
+std::string FormatDecimal(double v, int n, const std::string& pattern) {
+    v = std::fabs(v);
+    if (v > 0.0 && v < 0.000001 && gPrefs.gbIsExponentEnabled && !gPanel.gabAnnunciator[kAnnEighthDigit]) {
+        return "0.";
+    }
+    int k = IntegerDigits(v);
+    if (k > n) return "";
+    int r = std::min(n - k, static_cast<int>(pattern.size()));
+    std::string text = RoundHalfUp(v, r);
+    // Rounding may carry into a further integer digit; give up a decimal for it.
+    while (static_cast<int>(text.find('.')) + r > n && r > 0) {
+        --r;
+        text = RoundHalfUp(v, r);
+    }
+    if (static_cast<int>(text.find('.')) > n) return "";
+    // Optional decimals ("#") lose their trailing zeros.
+    const size_t point = text.find('.');
+    size_t last = text.size();
+    for (int i = r - 1; i >= 0; --i) {
+        if (pattern[static_cast<size_t>(i)] != '#' || text[point + 1 + static_cast<size_t>(i)] != '0') break;
+        last = point + 1 + static_cast<size_t>(i);
+    }
+    text.resize(last);
+    return text;
+}
+
+std::string FormatExponent() {
+    const double v = std::fabs(X().dValue);
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.5E", v);
+    std::string text(buffer);
+    const size_t e = text.find('E');
+    const std::string mantissa = text.substr(0, e);
+    const bool negative = text[e + 1] == '-';
+    const int exponent = std::atoi(text.c_str() + e + 2);
+    if (negative && exponent > 53) {
+        gPanel.gbExtendedDigits = false;
+        return "0.";
+    }
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%02d", exponent);
+    gPanel.gsExtraDigits = digits;
+    return mantissa + (negative ? std::string(1, kExponentMinus) : std::string(" "));
+}
+
+std::string FormatDms() {
+    const double v = std::fabs(X().dValue);
+    if (!gPanel.gabAnnunciator[kAnnEighthDigit] && v + 1.0 / 7200.0 >= 1000.0) return "";
+    const double deg = std::floor(v + 0.0000000005);
+    const double r = (v - deg) * 60.0 + 0.0000000005;
+    const double min = std::floor(r);
+    const double s = (r - min) * 60.0;
+    const double sec = std::floor(s + 0.000005);
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.0f.%02d.%02d", deg, static_cast<int>(min), static_cast<int>(sec));
+    return buffer;
+}
+
+int AccuracyIndexForDigit(int digit) {
+    switch (digit) {
+        case 2: return 0;
+        case 4: return 1;
+        case 8: return 2;
+        case 1: return 3;
+        case 3: return 4;
+        case 6: return 5;
+        default: return -1;
+    }
+}
+
+void SetAccuracyByDigit(int digit) {
+    const int index = AccuracyIndexForDigit(digit);
+    if (index < 0) return;
+    gPrefs.gixDenominatorAccuracy = static_cast<int16_t>(index);
+    if (gEntry.afterClear) ShowAccuracy();
+}
+
+void ShowAccuracy() {
+    SetLeftWord(gPrefs.gbFixedFraction ? "CN5T" : "STD ");
+    X() = DimValue{1.0 / DisplayedDenominator(), 1, kInchFraction, 0, -1, false};
+    gPanel.gabAnnunciator[kAnnReduceFraction] = true;
+}
+
+}  // namespace jl

@@ -1,0 +1,30 @@
+// Turning magnitudes into the texts of the main and fraction fields.
+// Texts are composed with "." as the decimal separator; the panel puts the
+// user's separator in when it shows them.
+#pragma once
+
+#include <string>
+
+namespace jl {
+
+int DisplayedDenominator();
+// Feet-inch or inch-fraction whole part of the work register; empty (and the
+// unit switched to decimal feet) when too large.
+std::string FormatFeetInch();
+// Magnitude v in at most n digit positions, decimals from pattern:
+// "######" up to six without trailing zeros, "000" or "00" fixed.
+std::string FormatDecimal(double v, int n, const std::string& pattern);
+// Mantissa of the work register with its mark; the exponent goes to the
+// panel's extra digits.
+std::string FormatExponent();
+std::string FormatDms();
+// v rounded to `decimals` places, halves away from zero, as the decimal
+// formatter of the platform does; always with the point.
+std::string RoundedDecimalText(double v, int decimals);
+
+void SetAccuracyByDigit(int digit);
+void ShowAccuracy();
+// The accuracy index a digit names, or -1.
+int AccuracyIndexForDigit(int digit);
+
+}  // namespace jl

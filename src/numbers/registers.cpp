@@ -1,0 +1,39 @@
+#include "numbers/registers.h"
+
+#include <utility>
+
+#include "engine/calc_error.h"
+#include "settings/store.h"
+
+namespace jl {
+
+void CopyRegister(int from, int to) { Reg(to) = Reg(from); }
+
+void ClearRegister(int r) {
+    Reg(r) = DimValue{};
+    if (r == kMemoryTotal) SaveStoredValue("eMem1", kMemoryTotal);
+    if (r == kMemoryCount) SaveStoredValue("eMemoryCount", kMemoryCount);
+}
+
+void PushRegister(int r) {
+    if (gRegs.saveDepth >= kSaveStackLimit) RaiseInternalError("PushRegister");
+    Reg(kSaveStackBase + gRegs.saveDepth) = Reg(r);
+    ++gRegs.saveDepth;
+}
+
+void PopRegister(int r) {
+    if (gRegs.saveDepth <= 0) RaiseInternalError("PopRegister");
+    --gRegs.saveDepth;
+    Reg(r) = Reg(kSaveStackBase + gRegs.saveDepth);
+}
+
+void SwapXY() { std::swap(X(), Y()); }
+
+void SetYToOne() { Y() = DimValue{1.0, 0, 0, 0, -1, false}; }
+
+void StripUnit(DimValue& v) {
+    v.iDim = 0;
+    v.iUnit = 0;
+}
+
+}  // namespace jl

@@ -1,0 +1,52 @@
+// The unit table and the conversion of a register between units.
+#pragma once
+
+#include <cstdint>
+
+#include "numbers/dim_value.h"
+
+namespace jl {
+
+enum Unit : int16_t {
+    kNoUnit = 0, kInch = 1, kFeet = 2, kYard = 3, kMillimetre = 4, kCentimetre = 5, kMetre = 6,
+    kDecimalFeet = 7, kFeetInch = 8, kDecimalInch = 9, kInchFraction = 10,
+    kBoardFeet = 52, kTon = 53, kPound = 54, kPoundsPerCubicFoot = 55, kMetricTon = 56, kKilogram = 57,
+    kDegree = 58, kAcre = 59, kAcreFoot = 60, kDms = 62,
+};
+
+constexpr int kUnitCodes = 91;
+constexpr int16_t kLastLengthUnit = 51;   // codes up to 51 are length units raised to a dimension
+
+// Classes of the table: 0 angle or none, 1 length, 2 area, 3 volume, 4 weight.
+enum UnitClass : int16_t { kAngleClass = 0, kLengthClass = 1, kAreaClass = 2, kVolumeClass = 3, kWeightClass = 4 };
+
+struct UnitRow {
+    bool present = false;
+    const char* name = "";
+    double factor = 1.0;
+    bool direction = false;   // true: one unit = factor base units
+    int16_t next = -1;        // next larger unit for the display
+    int16_t unitClass = 0;
+    const char* densityLabel = "";
+};
+
+void BuildUnitTable();
+const UnitRow& UnitInfo(int16_t unit);
+
+// Dimension class of a value: the table's class above code 51, else the dimension.
+int16_t DimensionClass(const DimValue& v);
+// Feet family 2, inch family 1, every other unit itself.
+int16_t UnitFamily(int16_t unit);
+bool IsFeetUnit(int16_t unit);
+bool IsInchUnit(int16_t unit);
+bool IsMetricUnit(int16_t unit);
+bool IsAngleUnit(int16_t unit);
+bool IsPlain(const DimValue& v);
+// Inches per storage unit raised to the dimension: 12, 144 or 1728 for feet values.
+double FeetScale(int16_t dim);
+
+bool UnitsCompatible(int r, int16_t unit);
+void ConvertUnit(int r, int16_t unit);
+void ConvertWithDensity(int r, int16_t unit);
+
+}  // namespace jl

@@ -1,0 +1,43 @@
+// A platform that keeps everything in memory: the settings store in a map,
+// the display fields as strings and the tape as a list of rows. Used by the
+// key player and the tests; waits return at once.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace jl {
+
+class MemoryPlatform : public Platform {
+public:
+    std::optional<std::string> ReadSetting(const std::string& app, const std::string& section,
+                                           const std::string& key) override;
+    void WriteSetting(const std::string& app, const std::string& section, const std::string& key,
+                      const std::string& value) override;
+    void ShowField(int index, const std::string& text) override;
+    void ShowMemoryIndicator(bool shown) override { memoryShown = shown; }
+    void ShowWarningIndicator(bool shown) override { warningShown = shown; }
+    void FlashKey(int key, bool yellow) override {
+        lastFlashKey = key;
+        lastFlashYellow = yellow;
+    }
+    void Wait(int milliseconds) override { waitedMs += milliseconds; }
+    void AppendTapeRow(const TapeCells& cells) override { tape.push_back(cells); }
+    char DecimalSeparator() const override { return separator; }
+
+    // The store, keyed by "application/section/key" with the section folded to
+    // lower case (sections compare without regard to case).
+    std::map<std::string, std::string> settings;
+    std::array<std::string, 4> fields;
+    bool memoryShown = false;
+    bool warningShown = false;
+    long waitedMs = 0;
+    int lastFlashKey = -1;
+    bool lastFlashYellow = false;
+    std::vector<TapeCells> tape;
+    char separator = '.';
+};
+
+}  // namespace jl

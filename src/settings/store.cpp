@@ -1,0 +1,258 @@
+#include "settings/store.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/state.h"
+#include "numbers/registers.h"
+#include "numbers/units.h"
+#include "platform/platform.h"
+
+namespace jl {
+
+namespace {
+
+const char kSection[] = "Settings";
+
+struct StoredDefault {
+    const char* name;
+    int reg;
+    double value;
+    int16_t unit;
+    int16_t dim;
+};
+
+// The stored trade values a reset of all values puts back (lengths in inches).
+const StoredDefault kStoredDefaults[] = {
+    {"OC", 22, 16, kInchFraction, 1},  {"R-HT", 13, 7.5, kInchFraction, 1},
+    {"T-WD", 57, 10, kInchFraction, 1}, {"FLOR", 58, 10, kInchFraction, 1},
+    {"F-AR", 6, 264, kInch, 2},         {"B-AR", 25, 128, kInch, 2},
+    {"WTVol", 4, 1.5, kTon, 1},         {"SPRG", 26, 45, kDegree, 0},
+    {"B-LN", 47, 16, kInchFraction, 1},
+};
+
+// Working registers of the trade functions, cleared by every clear.
+const int kWorkingRegisters[] = {8, 9, 10, 11, 12, 14, 15, 16, 23, 27, 28, 30, 32, 52, 53, 54};
+
+std::optional<bool> ReadBool(const std::string& key) {
+    auto text = ReadSetting(key);
+    if (!text) return std::nullopt;
+    if (*text == "True") return true;
+    if (*text == "False") return false;
+    return std::nullopt;
+}
+
+std::optional<long> ReadWhole(const std::string& key) {
+    auto text = ReadSetting(key);
+    if (!text) return std::nullopt;
+    long value = 0;
+    const char* first = text->data();
+    const char* last = first + text->size();
+    auto [end, ec] = std::from_chars(first, last, value);
+    if (ec != std::errc() || end != last) return std::nullopt;
+    return value;
+}
+
+void LoadBool(const std::string& stem, bool& into, bool fallback) {
+    into = ReadBool(ModelKey(stem)).value_or(fallback);
+}
+
+int16_t LoadWhole(const std::string& key, long low, long high, int16_t fallback) {
+    auto v = ReadWhole(key);
+    if (!v || *v < low || *v > high) return fallback;
+    return static_cast<int16_t>(*v);
+}
+
+bool IsPreferredUnit(int dim, long unit) {
+    if (unit == 0) return true;
+    if (dim == 1) return unit == kFeetInch || unit == kDecimalFeet || unit == kInchFraction || unit == kMetre;
+    return unit == kFeet || unit == kYard || unit == kMetre;
+}
+
+// Reads a stored value into its register; a missing or damaged entry keeps
+// the register as it is.
+void LoadStoredValue(const std::string& name, int r) {
+    auto text = ReadSetting(ModelKey(name + "-"));
+    if (!text) return;
+    auto value = ParseStoredReal(*text);
+    if (!value) return;
+    const int16_t unit = LoadWhole(ModelKey(name + " unit-"), 0, kUnitCodes - 1, 0);
+    if (unit != 0 && !UnitInfo(unit).present) return;
+    DimValue& v = Reg(r);
+    v.dValue = *value;
+    v.iUnit = unit;
+    v.iDim = LoadWhole(ModelKey(name + " dim-"), 0, 3, 0);
+    v.iDecimals = 0;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadSetting(const std::string& key) {
+    if (!gPlatform) return std::nullopt;
+    return gPlatform->ReadSetting(gMachine.gsAppName, kSection, key);
+}
+
+void WriteSetting(const std::string& key, const std::string& value) {
+    if (gPlatform) gPlatform->WriteSetting(gMachine.gsAppName, kSection, key, value);
+}
+
+void WriteBoolSetting(const std::string& key, bool value) { WriteSetting(key, value ? "True" : "False"); }
+
+void WriteIntSetting(const std::string& key, int value) { WriteSetting(key, std::to_string(value)); }
+
+void WriteRealSetting(const std::string& key, double value) { WriteSetting(key, FormatStoredReal(value)); }
+
+std::string FormatStoredReal(double value) {
+    if (value == 0.0) return "0";
+    char buffer[64];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    if (ec != std::errc()) return "0";
+    return std::string(buffer, end);
+}
+
+std::optional<double> ParseStoredReal(const std::string& text) {
+    double value = 0.0;
+    const char* first = text.data();
+    const char* last = first + text.size();
+    auto [end, ec] = std::from_chars(first, last, value);
+    if (ec != std::errc() || end != last || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::string ModelKey(const std::string& stem) { return stem + gMachine.gsCalc; }
+
+void WriteModelBool(const std::string& stem, bool value) {
+    if (!gMachine.gsCalc.empty()) WriteBoolSetting(ModelKey(stem), value);
+}
+
+void WriteModelInt(const std::string& stem, int value) {
+    if (!gMachine.gsCalc.empty()) WriteIntSetting(ModelKey(stem), value);
+}
+
+void SaveStoredValue(const std::string& name, int r) {
+    if (gMachine.gsCalc.empty()) return;
+    const DimValue& v = Reg(r);
+    WriteRealSetting(ModelKey(name + "-"), v.dValue);
+    WriteIntSetting(ModelKey(name + " unit-"), v.iUnit);
+    WriteIntSetting(ModelKey(name + " dim-"), v.iDim);
+    WriteSetting(ModelKey(name + " dec-"), ReadSetting("temp dec").value_or(""));
+}
+
+void RestoreDefaultPrefs(bool save) {
+    gPrefs.gbIsPermExponentEnabled = false;
+    gPrefs.gbIsExponentEnabled = false;
+    gPrefs.gbIsDegreeFloat = false;
+    gPrefs.gbIsLinearMetricFloat = false;
+    gPrefs.gbIsRafterAlignmentDifferent = false;
+    gPrefs.gbIsRafterAscending = false;
+    gPrefs.gbIsArchStudInside = false;
+    gPrefs.gbIsRakeAscending = false;
+    gPrefs.gbFixedFraction = false;
+    gPrefs.gixDenominatorAccuracy = 3;
+    gPrefs.gixPermanentDenominatorAccuracy = 3;
+    Reg(kHeadroom) = DimValue{80.0, 1, kFeetInch, 0, -1, false};
+    if (!save) {
+        WriteModelBool("gbIsExponentEnabled-", gPrefs.gbIsExponentEnabled);
+        return;
+    }
+    gPrefs.gaixPreferredDisplayUnit = {};
+    WriteModelBool("gbIsPermExponentEnabled-", false);
+    WriteModelBool("gbIsExponentEnabled-", false);
+    WriteModelBool("gbIsDegreeFloat-", false);
+    WriteModelBool("gbIsLinearMetricFloat-", false);
+    WriteModelBool("gbIsRafterAlignmentDifferent-", false);
+    WriteModelBool("gbIsRafterAscending-", false);
+    WriteModelBool("gbIsArchStudInside-", false);
+    WriteModelBool("gbIsRakeAscending-", false);
+    WriteModelBool("gbFixedFraction-", false);
+    WriteModelInt("gixDenominatorAccuracy-", 3);
+    WriteModelInt("gixPermanentDenominatorAccuracy-", 3);
+    SaveStoredValue("HDRM", kHeadroom);
+    for (int dim = 1; dim <= 3; ++dim) {
+        WriteModelInt("gaixPreferredDisplayUnit" + std::to_string(dim) + "-", 0);
+    }
+}
+
+void RestoreStoredDefaults(int level) {
+    for (int r : kWorkingRegisters) Reg(r) = DimValue{};
+    if (Reg(kKeptPitch).dValue != 0.0) CopyRegister(kKeptPitch, kPitchReg);
+    if (level < 2) return;
+    for (const auto& d : kStoredDefaults) {
+        Reg(d.reg) = DimValue{d.value, d.dim, d.unit, 0, -1, false};
+        SaveStoredValue(d.name, d.reg);
+    }
+    gPrefs.gixCurrentWeightPerCubic = kTon;
+    WriteModelInt("gixCurrentWeightPerCubic-", kTon);
+}
+
+void LoadModelSettings() {
+    gPrefs.gixCurrentWeightPerCubic = LoadWhole(ModelKey("gixCurrentWeightPerCubic-"), kTon, kKilogram, kTon);
+    LoadBool("gbIsPermExponentEnabled-", gPrefs.gbIsPermExponentEnabled, false);
+    gPrefs.gbIsExponentEnabled = gPrefs.gbIsPermExponentEnabled;
+    LoadBool("gbIsDegreeFloat-", gPrefs.gbIsDegreeFloat, false);
+    LoadBool("gbIsRafterAscending-", gPrefs.gbIsRafterAscending, false);
+    LoadBool("gbIsRafterAlignmentDifferent-", gPrefs.gbIsRafterAlignmentDifferent, false);
+    LoadBool("gbIsRakeAscending-", gPrefs.gbIsRakeAscending, false);
+    LoadBool("gbIsArchStudInside-", gPrefs.gbIsArchStudInside, false);
+    LoadBool("gbIsLinearMetricFloat-", gPrefs.gbIsLinearMetricFloat, false);
+    LoadBool("gbFixedFraction-", gPrefs.gbFixedFraction, false);
+    gPrefs.gixPermanentDenominatorAccuracy = LoadWhole(ModelKey("gixPermanentDenominatorAccuracy-"), 0, 5, 3);
+    gPrefs.gixDenominatorAccuracy = gPrefs.gixPermanentDenominatorAccuracy;
+    const std::pair<const char*, int> stored[] = {
+        {"T-WD", 57}, {"eMem1", kMemoryTotal}, {"eMemoryCount", kMemoryCount}, {"FLOR", 58},
+        {"HDRM", kHeadroom}, {"R-HT", 13}, {"OC", 22}, {"F-AR", 6}, {"B-AR", 25}, {"B-LN", 47},
+        {"SPRG", 26}, {"WTVol", kWeightPerVolume}, {"M1", 18}, {"M2", 19}, {"M3", 20},
+    };
+    for (const auto& [name, r] : stored) LoadStoredValue(name, r);
+    for (int dim = 1; dim <= 3; ++dim) {
+        auto unit = ReadWhole(ModelKey("gaixPreferredDisplayUnit" + std::to_string(dim) + "-"));
+        gPrefs.gaixPreferredDisplayUnit[static_cast<size_t>(dim)] =
+            (unit && IsPreferredUnit(dim, *unit)) ? static_cast<int16_t>(*unit) : 0;
+    }
+}
+
+void WriteModelDefaults(const std::string& model) {
+    const std::string saved = gMachine.gsCalc;
+    gMachine.gsCalc = model;
+    const char* booleans[] = {"gbIsPermExponentEnabled-", "gbIsExponentEnabled-", "gbIsDegreeFloat-",
+                              "gbIsLinearMetricFloat-", "gbFixedFraction-", "gbIsRafterAscending-",
+                              "gbIsRakeAscending-", "gbIsRafterAlignmentDifferent-", "gbIsArchStudInside-",
+                              "TapeDecimalFtIn-", "TapeTrailingZero-"};
+    for (const char* stem : booleans) WriteBoolSetting(ModelKey(stem), false);
+    WriteIntSetting(ModelKey("gixPermanentDenominatorAccuracy-"), 3);
+    WriteIntSetting(ModelKey("gixDenominatorAccuracy-"), 3);
+    WriteIntSetting(ModelKey("gixCurrentWeightPerCubic-"), kTon);
+    WriteIntSetting(ModelKey("TapeDecimalPlaces-"), 5);
+    for (int dim = 1; dim <= 3; ++dim) {
+        WriteIntSetting(ModelKey("gaixPreferredDisplayUnit" + std::to_string(dim) + "-"), 0);
+    }
+    WriteBoolSetting("AlwaysOnTop", false);
+    WriteBoolSetting("ViewTape", false);
+    WriteBoolSetting("GridView", false);
+    WriteSetting("CompanyInfo", "Company name or project name (optional)");
+    WriteBoolSetting("Hotkeys", false);
+    // The stored values with their defaults, through scratch copies so that
+    // the registers in use stay as they are.
+    for (const auto& d : kStoredDefaults) {
+        const DimValue kept = Reg(d.reg);
+        Reg(d.reg) = DimValue{d.value, d.dim, d.unit, 0, -1, false};
+        SaveStoredValue(d.name, d.reg);
+        Reg(d.reg) = kept;
+    }
+    const DimValue keptHeadroom = Reg(kHeadroom);
+    Reg(kHeadroom) = DimValue{80.0, 1, kFeetInch, 0, -1, false};
+    SaveStoredValue("HDRM", kHeadroom);
+    Reg(kHeadroom) = keptHeadroom;
+    const std::pair<const char*, int> memories[] = {
+        {"eMem1", kMemoryTotal}, {"eMemoryCount", kMemoryCount}, {"M1", 18}, {"M2", 19}, {"M3", 20}};
+    for (const auto& [name, r] : memories) {
+        const DimValue kept = Reg(r);
+        Reg(r) = DimValue{};
+        SaveStoredValue(name, r);
+        Reg(r) = kept;
+    }
+    gMachine.gsCalc = saved;
+}
+
+}  // namespace jl
