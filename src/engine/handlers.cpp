@@ -6,9 +6,12 @@
 #include "engine/power.h"
 #include "engine/review.h"
 #include "engine/state.h"
+#include "numbers/arithmetic.h"
 #include "numbers/chain.h"
 #include "numbers/entry.h"
+#include "numbers/memory.h"
 #include "numbers/registers.h"
+#include "numbers/unit_keys.h"
 #include "numbers/units.h"
 
 namespace jl {
@@ -23,14 +26,24 @@ bool Pending(int16_t bit) { return (gKey.giModifiers & bit) != 0; }
 void ClearBits(int16_t bits) { gKey.giModifiers &= static_cast<int16_t>(~bits); }
 
 void DigitKey(int digit) {
-    // Store or Rcl with a digit names a memory or a stored value; Conv with a
-    // digit is its second function.
-    if (Pending(kModConv) || Pending(kModStore) || Pending(kModRcl)) Unimplemented();
+    if (Pending(kModConv)) {
+        ConvDigitKey(digit);
+        return;
+    }
+    if (Pending(kModStore) || Pending(kModRcl)) {
+        // Store or Rcl with a digit names a memory or a stored value.
+        if (digit >= 1 && digit <= 3) {
+            MemoryDigit(digit);
+            return;
+        }
+        Unimplemented();
+    }
     KeyNumber(digit);
 }
 
 void DoubleZeroKey() {
     if (Pending(kModStore) || Pending(kModRcl)) Unimplemented();
+    ClearBits(kModConv);
     KeyNumber(0);
     KeyNumber(0);
 }
@@ -44,69 +57,43 @@ void ConvKey() {
     gPanel.gsLeftWord = "CONV";
 }
 
-void StorePrefixKey() {
-    if (gPrefs.gbPrefMode) Unimplemented();
-    ClearBits(kModRcl);
-    if (Pending(kModStore)) {
-        ClearBits(kModStore);
-        return;
-    }
-    gKey.giModifiers |= kModStore;
-    gPanel.gsLeftWord = "STOR";
-}
-
-void RecallKey() {
-    if (Pending(kModConv) || Pending(kModRcl)) {
-        if (!Pending(kModConv)) {
-            // Rcl Rcl: the memory total becomes the shown result.
-            LoadX(kMemoryTotal);
-            SetLeftWord("M+  ");
-            ResetEntry();
-        }
-        ClearBits(kModConv | kModRcl);
-        gKey.giLastKey = kRcl;
-        ClearMemory();
-    } else {
-        gKey.giModifiers |= kModRcl;
-        ClearBits(kModStore);
-        gPanel.gsLeftWord = "RCL ";
-    }
-    const std::string word = gPanel.gsLeftWord;
-    ClearAnnunciators();
-    gPanel.gsLeftWord = word;
-}
-
 void UnitKeyPress(int16_t unit) {
     // A unit key keeps the phase of the key before it.
     gKey.giKeyPhase = gKey.giPrevKeyPhase;
     ClearBits(kModRcl | kModStore);
-    if (!Pending(kModConv) && EntryUnit(unit)) return;
-    if (!Pending(kModConv) && gEntry.gbEntryActive && gMachine.jumpers[kIgnoreUnitJumper]) return;
-    Unimplemented();   // conversion of a finished value
+    if (Pending(kModConv)) {
+        UnitKey(unit);
+        return;
+    }
+    if (EntryUnit(unit)) return;
+    // The "Ignore Unit" jumper: a unit the number being keyed did not take is ignored.
+    if (gEntry.gbEntryActive && gMachine.jumpers[kIgnoreUnitJumper]) return;
+    UnitKey(unit);
 }
 
 void OperatorKeyPress(int16_t op) {
+    MarkPrefixRun(kModRcl);
     if (Pending(kModRcl)) {
-        if (op == 1) EnterPi();
-        if (op == 3) {
+        if (op == kOpAdd) EnterPi();
+        if (op == kOpMultiply) {
             gKey.giKeyRepeat = 2;
             ModelDisplayStep();
         }
         return;
     }
     if (gPrefs.gbPrefMode) Unimplemented();
-    if (gKey.gbTapeReview && (op == 0 || op == 1)) {
-        ReviewStep(op == 1 ? 1 : -1);
+    if (gKey.gbTapeReview && (op == kOpSubtract || op == kOpAdd)) {
+        ReviewStep(op == kOpAdd ? 1 : -1);
         return;
     }
     if (gKey.gbEqualsFirst) {
-        if (op == 1 && gKey.giKeyRepeat == 1) RaiseCalcError(kMsgModelVersion);
-        if (op == 0 && gKey.giKeyRepeat >= 1) {
+        if (op == kOpAdd && gKey.giKeyRepeat == 1) RaiseCalcError(kMsgModelVersion);
+        if (op == kOpSubtract && gKey.giKeyRepeat >= 1) {
             ModelDisplayStep();
             return;
         }
     }
-    Unimplemented();
+    OperatorKey(op);
 }
 
 void EqualsKeyPress() {
@@ -114,16 +101,16 @@ void EqualsKeyPress() {
         ReviewEnter();
         return;
     }
-    Unimplemented();
+    EqualsKey();
 }
 
-void ChangeSignKey() {
-    if (gEntry.gbEntryActive) {
-        ToggleEntrySign();
+void PointKeyPress() {
+    // The point right after Deg<>DMS repeats it.
+    if (gKey.giPrevKeyPhase == kPhaseDegDms && !gEntry.gbEntryActive) {
+        DegDmsKey();
         return;
     }
-    DimValue& shown = DisplayValue();
-    shown.dValue = -shown.dValue;
+    PointKey();
 }
 
 }  // namespace
@@ -140,10 +127,12 @@ void KeyPlain(KeyIndex key) {
         case kDivide: OperatorKeyPress(2); return;
         case kMultiply: OperatorKeyPress(3); return;
         case kEquals: EqualsKeyPress(); return;
-        case kPoint: PointKey(); return;
+        case kPoint: PointKeyPress(); return;
         case kConv: ConvKey(); return;
-        case kStore: StorePrefixKey(); return;
+        case kStore: StoreKey(); return;
         case kRcl: RecallKey(); return;
+        case kMemoryPlus: MemoryPlusKey(); return;
+        case kPercent: PercentKey(); return;
         case kMeterKey: UnitKeyPress(kMetre); return;
         case kYardsKey: UnitKeyPress(kYard); return;
         case kFeetKey: UnitKeyPress(kFeet); return;
@@ -154,7 +143,7 @@ void KeyPlain(KeyIndex key) {
         case kOnClear: KeyOnClear(); return;
         case kIgnoredKey: return;
         default:
-            // Memory, percent, the trade keys and the trig keys.
+            // The trade keys and the trig keys.
             Unimplemented();
     }
 }
@@ -168,10 +157,15 @@ void KeyShifted(KeyIndex key) {
         case kDoubleZero: DoubleZeroKey(); return;
         case kMinus: ChangeSignKey(); return;
         case kPlus: EnterPi(); return;
+        case kDivide: UnaryKey(kOpReciprocal); return;
         case kMultiply: AllClear(); return;
         case kEquals: ReviewEnter(); return;
+        case kPoint: DegDmsKey(); return;
         case kConv: ConvKey(); return;
         case kRcl: RecallKey(); return;
+        case kMemoryPlus: MemoryPlusKey(); return;
+        case kPercent: UnaryKey(kOpSquare); return;
+        case kBackspace: UnaryKey(kOpSquareRoot); return;
         case kMeterKey: UnitKeyPress(kMetre); return;
         case kYardsKey: UnitKeyPress(kYard); return;
         case kFeetKey: UnitKeyPress(kFeet); return;
@@ -181,8 +175,8 @@ void KeyShifted(KeyIndex key) {
         case kOnClear: KeyOnClear(); return;
         case kIgnoredKey: return;
         default:
-            // 1/x, Deg<>DMS, preferences, M-, x^2, square root, the second
-            // functions of the trade keys and the inverse trig functions.
+            // Preferences, the second functions of the trade keys and the
+            // inverse trig functions.
             Unimplemented();
     }
 }

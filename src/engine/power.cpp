@@ -8,6 +8,7 @@
 #include "engine/state.h"
 #include "numbers/chain.h"
 #include "numbers/entry.h"
+#include "numbers/memory.h"
 #include "numbers/registers.h"
 #include "numbers/units.h"
 #include "platform/platform.h"
@@ -26,11 +27,6 @@ bool PendingArithmetic() {
 }
 
 }  // namespace
-
-void ClearMemory() {
-    ClearRegister(kMemoryTotal);
-    ClearRegister(kMemoryCount);
-}
 
 void ClearEntry() {
     gPrefs.gixDenominatorAccuracy = gPrefs.gixPermanentDenominatorAccuracy;

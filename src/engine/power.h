@@ -14,7 +14,6 @@ void ClearAll();
 void PowerOnClear();
 void ResetRegisters();
 void AllClear();
-void ClearMemory();
 void ShowMessage(const std::string& left, const std::string& main);
 void DisplayPause();
 

@@ -1,5 +1,5 @@
-// Chained operations: the chain registers, finishing an entry and
-// committing a result.
+// Chained operations: the chain registers, the operator, equals, percent and
+// one-operand keys, change of sign and cost.
 #pragma once
 
 #include <cstdint>
@@ -16,5 +16,15 @@ void FinishEntry(int16_t op);
 void EnterPi();
 // The operator pending on the current chain entry, or -1.
 int16_t CurrentOperator();
+
+void OperatorKey(int16_t op);
+void EqualsKey();
+void PercentKey();
+// op: 8 reciprocal, 11 square, 12 square root.
+void UnaryKey(int16_t op);
+void ChangeSignKey();
+void CostKey();
+// Completes a pending calculation as equals does, without its tape row.
+void CompleteCalculation();
 
 }  // namespace jl

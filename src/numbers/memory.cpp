@@ -1,0 +1,138 @@
+#include "numbers/memory.h"
+
+#include <string>
+
+#include "display/panel.h"
+#include "engine/dispatch.h"
+#include "engine/review.h"
+#include "engine/state.h"
+#include "numbers/arithmetic.h"
+#include "numbers/chain.h"
+#include "numbers/entry.h"
+#include "numbers/registers.h"
+#include "numbers/units.h"
+#include "engine/calc_error.h"
+#include "settings/store.h"
+
+namespace jl {
+
+namespace {
+
+bool Pending(int16_t bit) { return (gKey.giModifiers & bit) != 0; }
+void ClearBits(int16_t bits) { gKey.giModifiers &= static_cast<int16_t>(~bits); }
+
+void ShowStatistics() {
+    LoadX(kMemoryTotal);
+    ClearBits(kModRcl);
+    const double count = Reg(kMemoryCount).dValue;
+    switch (gKey.giKeyRepeat % 3) {
+        case 0:
+            gPanel.gabAnnunciator[kAnnStored] = true;
+            SetLeftWord("TTL  ");
+            break;
+        case 1:
+            X().dValue = count == 0.0 ? 0.0 : X().dValue / count;
+            SetLeftWord("AVG ");
+            break;
+        default:
+            X() = Reg(kMemoryCount);
+            SetLeftWord("CNT ");
+            break;
+    }
+}
+
+}  // namespace
+
+void ClearMemory() {
+    ClearRegister(kMemoryTotal);
+    ClearRegister(kMemoryCount);
+}
+
+void MemoryPlusKey() {
+    MarkPrefixRun(kModRcl);
+    if (Pending(kModRcl) || (gKey.gbPrefixRun && gKey.giKeyRepeat > 0)) {
+        ShowStatistics();
+        return;
+    }
+    CompleteCalculation();
+    CopyRegister(DisplayRegister(), kY);
+    DimValue& y = Y();
+    const DimValue& total = Reg(kMemoryTotal);
+    if (IsPlain(y) && total.iUnit != 0) {
+        // A plain number takes the memory's unit (3 after 5 feet counts as feet).
+        y.iUnit = total.iUnit;
+        y.iDim = total.iDim;
+        if (IsFeetUnit(y.iUnit)) y.dValue *= FeetScale(y.iDim);
+        const int16_t op = DisplayValue().iOperator;
+        DisplayValue() = y;
+        DisplayValue().iOperator = op;
+    }
+    std::string word = "M+  ";
+    if (Pending(kModConv)) {
+        y.dValue = -y.dValue;
+        word = "M-  ";
+    }
+    KeyOperateOn(kMemoryTotal, kY, kOpAdd, false);
+    StoreX(kMemoryTotal);
+    Reg(kMemoryTotal).iOperator = -1;
+    SaveStoredValue("eMem1", kMemoryTotal);
+    Reg(kMemoryCount).dValue += 1.0;
+    SaveStoredValue("eMemoryCount", kMemoryCount);
+    gPanel.gsLeftWord = word;
+    ResetEntry();
+    ClearBits(kModFresh);
+}
+
+void RecallKey() {
+    if (Pending(kModConv) || Pending(kModRcl)) {
+        if (!Pending(kModConv)) {
+            // Rcl Rcl: the memory total becomes the shown result.
+            LoadX(kMemoryTotal);
+            SetLeftWord("M+  ");
+        }
+        ClearBits(kModConv | kModRcl);
+        gKey.giLastKey = kRcl;
+        ClearMemory();
+    } else {
+        gKey.giModifiers |= kModRcl;
+        ClearBits(kModStore);
+        gPanel.gsLeftWord = "RCL ";
+    }
+    const std::string word = gPanel.gsLeftWord;
+    ClearAnnunciators();
+    gPanel.gsLeftWord = word;
+}
+
+void StoreKey() {
+    // Store steps the preference mode once that mode exists.
+    if (gPrefs.gbPrefMode) RaiseCalcError(kMsgUnimplemented);
+    if (Pending(kModStore)) {
+        ClearBits(kModStore);
+    } else {
+        gKey.giModifiers |= kModStore;
+        gPanel.gsLeftWord = "STOR";
+    }
+    ClearBits(kModRcl);
+}
+
+void MemoryDigit(int n) {
+    const int r = kMemory1 + n - 1;
+    const std::string name = "M" + std::to_string(n);
+    if (Pending(kModStore)) {
+        CompleteCalculation();
+        CopyRegister(DisplayRegister(), r);
+        Reg(r).iOperator = -1;
+        SaveStoredValue(name, r);
+    } else {
+        LoadX(r);
+        const int16_t op = CurrentOperator();
+        ReviewRecord(kX, op);
+        CommitResult();
+        gKey.giModifiers |= kModFresh;
+    }
+    gPanel.gabAnnunciator[kAnnStored] = true;
+    gPanel.gsLeftWord = "M-" + std::to_string(n) + " ";
+    ClearBits(kModConv | kModRcl | kModStore);
+}
+
+}  // namespace jl

@@ -1,0 +1,183 @@
+#include "numbers/unit_keys.h"
+
+#include "display/panel.h"
+#include "engine/calc_error.h"
+#include "engine/power.h"
+#include "engine/state.h"
+#include "numbers/arithmetic.h"
+#include "numbers/chain.h"
+#include "numbers/entry.h"
+#include "numbers/formatting.h"
+#include "numbers/registers.h"
+#include "numbers/units.h"
+#include "tape/tape_row.h"
+
+namespace jl {
+
+namespace {
+
+void ClearBits(int16_t bits) { gKey.giModifiers &= static_cast<int16_t>(~bits); }
+
+// The unit named by Conv and a digit, or 0.
+int16_t SecondUnitOfDigit(int digit) {
+    switch (digit) {
+        case 1: return kKilogram;
+        case 2: return kAcre;
+        case 3: return kMetricTon;
+        case 4: return kPound;
+        case 6: return kTon;
+        case 7: return kCentimetre;
+        case 8: return kBoardFeet;
+        case 9: return kMillimetre;
+        default: return 0;
+    }
+}
+
+bool IsLength(const DimValue& v) { return v.iUnit <= kLastLengthUnit && v.iUnit != 0 && v.iDim == 1; }
+
+// Conv and a digit name a fraction accuracy for a length, a cleared entry or
+// a calculator with nothing calculated yet.
+bool DigitNamesAccuracy(int digit) {
+    if (AccuracyIndexForDigit(digit) < 0) return false;
+    if (gEntry.afterClear) return true;
+    if (gEntry.gbEntryActive) {
+        const EntryRecord& e = gEntry.gtEntry;
+        return e.iEntryUnit != 0 && e.iEntryUnit <= kLastLengthUnit && e.iEntryDim <= 1;
+    }
+    return IsLength(DisplayValue()) || gChain.giChainIndex == -1;
+}
+
+void AccuracyByDigit(int digit) {
+    ClearBits(kModConv);
+    SetAccuracyByDigit(digit);
+    if (!gEntry.afterClear) return;
+    // Shown at once with its word, then an empty entry starts.
+    X() = DimValue{1.0 / DisplayedDenominator(), 1, kInchFraction, 0, -1, false};
+    CommitResult();
+    gPanel.gsLeftWord = "FRAC";
+    gPanel.gabAnnunciator[kAnnReduceFraction] = true;
+    RefreshDisplay();
+    DisplayPause();
+    ResetEntry();
+    gEntry.gbEntryActive = true;
+}
+
+// Conv 8 while a number is keyed: board feet, or an area x thickness
+// finished as board feet.
+void BoardFeetDuringEntry() {
+    ClearBits(kModConv);
+    if (!(gChain.giLastOperator == kOpMultiply && CurrentOperator() == kOpMultiply)) {
+        gEntry.gtEntry.iEntryUnit = kBoardFeet;
+        gEntry.gtEntry.iEntryDim = 0;
+        gEntry.gtEntry.bFeetMark = false;
+        gEntry.gtEntry.bInchMark = false;
+        return;
+    }
+    EntryToValue();   // X: the thickness keyed, taken as feet
+    DimValue& thickness = X();
+    if (IsPlain(thickness)) {
+        thickness.iUnit = kFeet;
+        thickness.iDim = 1;
+        thickness.dValue *= 12.0;
+    }
+    StoreX(kY);
+    LoadX(DisplayRegister());
+    DimValue& area = X();
+    if (IsPlain(area)) {
+        area.iUnit = kInch;
+        area.iDim = 2;
+    }
+    if (DimensionClass(area) != kAreaClass) RaiseCalcError(kMsgForm);
+    KeyOperate(kOpMultiply);
+    ConvertUnit(kX, kBoardFeet);
+    X().iOperator = 5;
+    StoreX(DisplayRegister());
+    ResetEntry();
+    gChain.giLastOperator = -1;
+    gKey.giModifiers |= kModFresh;
+    RefreshDisplay();
+    TapeRow(13, gPanel.gsDisplayReading, "BDFT", "=", "");
+}
+
+}  // namespace
+
+void UnitKey(int16_t unit) {
+    ClearBits(kModConv);
+    const bool entryWasActive = gEntry.gbEntryActive;
+    FinishEntry(-1);
+    const int16_t fresh = static_cast<int16_t>(gKey.giModifiers & kModFresh);
+    DimValue& x = X();
+    if (x.iUnit == 0) {
+        x.iUnit = unit;
+        if (unit <= kLastLengthUnit) {
+            x.iDim = 1;
+            if (IsFeetUnit(unit)) x.dValue *= 12.0;
+            // A plain number given Feet or Inch shows as decimal feet or inches.
+            if (unit == kFeet || unit == kInch) gPanel.gbDecimalFeetInch = true;
+        }
+        CommitResult();
+        gKey.giModifiers |= fresh;
+        return;
+    }
+    int16_t target = unit;
+    if (x.iUnit <= kLastLengthUnit && x.iDim == 1 && (unit == kFeet || unit == kInch)) {
+        const int16_t decimal = unit == kFeet ? kDecimalFeet : kDecimalInch;
+        const int16_t fraction = unit == kFeet ? kFeetInch : kInchFraction;
+        if (x.iUnit == decimal) {
+            target = fraction;
+            gPanel.gbDecimalFeetInch = false;
+        } else if (x.iUnit == fraction) {
+            target = decimal;
+            gPanel.gbDecimalFeetInch = true;
+        } else {
+            target = gPanel.gbDecimalFeetInch ? decimal : fraction;
+        }
+    }
+    // Meter again at once toggles between metres and millimetres.
+    if (unit == kMetre && gKey.gbUnitToggle) target = kMillimetre;
+    ConvertWithDensity(kX, target);
+    if (!entryWasActive) TapeRow(2, gPanel.gsDisplayReading, "", "=", "");
+    CommitResult();
+    gKey.giModifiers |= fresh;
+    RefreshDisplay();
+    if (!entryWasActive) TapeRow(3, gPanel.gsDisplayReading, "", "", "CONV ");
+}
+
+void DegDmsKey() {
+    ClearBits(kModConv | kModRcl | kModStore);
+    FinishEntry(-1);
+    DimValue& x = X();
+    if (x.iUnit == kDegree || x.iUnit == 0) {
+        x.iUnit = kDms;
+        x.iDim = 0;
+    } else if (x.iUnit == kDms) {
+        x.iUnit = kDegree;
+    }
+    CommitResult();
+    gKey.giKeyPhase = kPhaseDegDms;
+}
+
+void ConvDigitKey(int digit) {
+    if (DigitNamesAccuracy(digit)) {
+        AccuracyByDigit(digit);
+        return;
+    }
+    if (digit == 0) {
+        const bool showsZero = !gEntry.gbEntryActive && DisplayValue().dValue == 0.0;
+        const bool afterResult = CurrentOperator() == 5 && !gEntry.gbEntryActive;
+        // Weight per volume belongs to the materials functions.
+        if (showsZero && gKey.giKeyRepeat == 0 && !afterResult) RaiseCalcError(kMsgUnimplemented);
+        ClearBits(kModConv);
+        CostKey();
+        return;
+    }
+    const int16_t unit = SecondUnitOfDigit(digit);
+    if (unit == 0) RaiseCalcError(kMsgUnimplemented);   // studs on centre
+    if (unit == kBoardFeet && gEntry.gbEntryActive) {
+        BoardFeetDuringEntry();
+        return;
+    }
+    UnitKey(unit);
+}
+
+}  // namespace jl
