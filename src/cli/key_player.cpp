@@ -1,13 +1,17 @@
 #include "cli/key_player.h"
 
 #include <istream>
+#include <memory>
+#include <optional>
 #include <ostream>
 
 #include "cli/key_tokens.h"
 #include "display/panel.h"
 #include "engine/dispatch.h"
+#include "engine/paste.h"
 #include "engine/power.h"
 #include "engine/state.h"
+#include "platform/ini_settings.h"
 #include "platform/memory_platform.h"
 #include "settings/store.h"
 
@@ -15,9 +19,31 @@ namespace jl {
 
 namespace {
 
+// The in-memory platform, with its settings in an INI file when one is given.
+class KeyPlayerPlatform : public MemoryPlatform {
+public:
+    explicit KeyPlayerPlatform(IniSettings* file) : file_(file) {}
+    std::optional<std::string> ReadSetting(const std::string& app, const std::string& section,
+                                           const std::string& key) override {
+        return file_ ? file_->Read(section, key) : MemoryPlatform::ReadSetting(app, section, key);
+    }
+    void WriteSetting(const std::string& app, const std::string& section, const std::string& key,
+                      const std::string& value) override {
+        if (file_) {
+            file_->Write(section, key, value);
+        } else {
+            MemoryPlatform::WriteSetting(app, section, key, value);
+        }
+    }
+
+private:
+    IniSettings* file_;
+};
+
 struct Options {
     std::string model;
     std::string settingsFile;
+    std::optional<std::string> paste;
     char separator = '.';
     bool trace = false;
     std::vector<std::string> tokens;
@@ -59,6 +85,10 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& options)
                 return "decimal separator must be one character other than a digit or blank: '" + sep + "'";
             }
             options.separator = sep[0];
+        } else if (a == "--paste") {
+            std::string text;
+            if (auto e = value("--paste", text); !e.empty()) return e;
+            options.paste = text;
         } else if (a == "--trace") {
             options.trace = true;
         } else if (a.size() > 2 && a.compare(0, 2, "--") == 0) {
@@ -99,11 +129,10 @@ int RunKeyPlayer(const std::string& programName, const std::vector<std::string>&
         }
         presses.push_back({token, std::move(*keys)});
     }
-    if (!options.settingsFile.empty()) {
-        err << "joistline-keys: --settings is not available yet; settings are kept in memory for this run\n";
-    }
+    std::unique_ptr<IniSettings> file;
+    if (!options.settingsFile.empty()) file = std::make_unique<IniSettings>(QString::fromStdString(options.settingsFile));
 
-    MemoryPlatform platform;
+    KeyPlayerPlatform platform(file.get());
     platform.separator = options.separator;
     FreshEngineState(platform);
     EngineStart(BaseName(programName) + "_231_big");
@@ -115,7 +144,18 @@ int RunKeyPlayer(const std::string& programName, const std::vector<std::string>&
         for (KeyIndex key : press.keys) CalcKeyPress(key);
         if (options.trace) PrintState(out, press.token);
     }
-    if (!options.trace) PrintState(out, presses.empty() ? std::string() : presses.back().token);
+    std::string last = presses.empty() ? std::string() : presses.back().token;
+    if (options.paste) {
+        PasteValue(Utf8ToLatin1(*options.paste));
+        last = "paste";
+        if (options.trace) PrintState(out, last);
+    }
+    if (!options.trace) PrintState(out, last);
+    // The program ends as the calculator window closes: memory and count go.
+    EngineStop();
+    if (file && !file->Sync()) {
+        err << "joistline-keys: the settings file " << options.settingsFile << " could not be written\n";
+    }
     return 0;
 }
 

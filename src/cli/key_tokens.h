@@ -14,5 +14,8 @@ std::optional<std::vector<KeyIndex>> KeysForToken(const std::string& token);
 
 // Latin-1 display text as UTF-8.
 std::string Latin1ToUtf8(const std::string& text);
+// UTF-8 text as Latin-1; characters outside Latin-1 become '?'. Malformed
+// bytes are taken as they are.
+std::string Utf8ToLatin1(const std::string& text);
 
 }  // namespace jl

@@ -13,6 +13,8 @@
 #include "numbers/registers.h"
 #include "numbers/unit_keys.h"
 #include "numbers/units.h"
+#include "settings/preferences.h"
+#include "settings/stored_values.h"
 
 namespace jl {
 
@@ -36,6 +38,16 @@ void DigitKey(int digit) {
             MemoryDigit(digit);
             return;
         }
+        if (digit >= 5) {
+            StoredValueDigit(digit);
+            return;
+        }
+        // The trig model has no blocks.
+        if (digit == 4 && gMachine.giCalcModel != 0) {
+            ClearBits(kModStore | kModRcl);
+            return;
+        }
+        // Blocks (4) and the weight per volume (0) belong to the materials functions.
         Unimplemented();
     }
     KeyNumber(digit);
@@ -81,7 +93,10 @@ void OperatorKeyPress(int16_t op) {
         }
         return;
     }
-    if (gPrefs.gbPrefMode) Unimplemented();
+    if (gPrefs.gbPrefMode) {
+        if (op == kOpAdd || op == kOpSubtract) PrefAdjust(op == kOpAdd ? 1 : -1);
+        return;
+    }
     if (gKey.gbTapeReview && (op == kOpSubtract || op == kOpAdd)) {
         ReviewStep(op == kOpAdd ? 1 : -1);
         return;
@@ -162,6 +177,7 @@ void KeyShifted(KeyIndex key) {
         case kEquals: ReviewEnter(); return;
         case kPoint: DegDmsKey(); return;
         case kConv: ConvKey(); return;
+        case kStore: PrefMode(); return;
         case kRcl: RecallKey(); return;
         case kMemoryPlus: MemoryPlusKey(); return;
         case kPercent: UnaryKey(kOpSquare); return;
@@ -175,8 +191,8 @@ void KeyShifted(KeyIndex key) {
         case kOnClear: KeyOnClear(); return;
         case kIgnoredKey: return;
         default:
-            // Preferences, the second functions of the trade keys and the
-            // inverse trig functions.
+            // The second functions of the trade keys and the inverse trig
+            // functions.
             Unimplemented();
     }
 }

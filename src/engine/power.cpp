@@ -202,6 +202,8 @@ void EngineStart(const std::string& applicationName) {
     RefreshDisplay();
 }
 
+void EngineStop() { ClearMemory(); }
+
 void ModelDisplayStep() {
     gKey.giKeyRepeat = static_cast<int16_t>(gKey.giKeyRepeat % 3);
     X() = DimValue{-2.31, 0, 0, 0, -1, false};

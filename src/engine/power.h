@@ -32,6 +32,9 @@ void ChooseModel(const std::string& code);
 // calculator is left off.
 void EngineStart(const std::string& applicationName);
 
+// The program's stop: memory total and count are written as zero.
+void EngineStop();
+
 // The model and version displays entered with = then - (or Rcl x).
 void ModelDisplayStep();
 

@@ -11,7 +11,7 @@
 #include "numbers/entry.h"
 #include "numbers/registers.h"
 #include "numbers/units.h"
-#include "engine/calc_error.h"
+#include "settings/preferences.h"
 #include "settings/store.h"
 
 namespace jl {
@@ -104,8 +104,10 @@ void RecallKey() {
 }
 
 void StoreKey() {
-    // Store steps the preference mode once that mode exists.
-    if (gPrefs.gbPrefMode) RaiseCalcError(kMsgUnimplemented);
+    if (gPrefs.gbPrefMode) {
+        PrefMode();
+        return;
+    }
     if (Pending(kModStore)) {
         ClearBits(kModStore);
     } else {

@@ -1,0 +1,103 @@
+#include "engine/paste.h"
+
+#include "display/panel.h"
+#include "engine/calc_error.h"
+#include "engine/dispatch.h"
+#include "engine/power.h"
+#include "engine/state.h"
+#include "platform/platform.h"
+
+namespace jl {
+
+namespace {
+
+constexpr char kDisplayExponentMinus = '\xAF';
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+}
+
+std::string Normalised(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == ' ' && !out.empty() && out.back() == ' ') continue;
+        out += c;
+    }
+    if (out.empty()) return out;
+    ReplaceAll(out, " -", "-");
+    ReplaceAll(out, " /", "/");
+    ReplaceAll(out, "/ ", "/");
+    ReplaceAll(out, std::string(1, kDisplayExponentMinus), "^ -");
+    return out;
+}
+
+// The On/C operation itself, outside the key cycle.
+void OnClearDirectly() {
+    try {
+        KeyOnClear();
+    } catch (const CalcError& e) {
+        gPanel.giDisplayMessage = e.code;
+    }
+    try {
+        RefreshDisplay();
+    } catch (const CalcError& e) {
+        gPanel.giDisplayMessage = e.code;
+        RefreshDisplay();
+    }
+}
+
+struct PastingFlag {
+    PastingFlag() { gKey.gbPasting = true; }
+    ~PastingFlag() { gKey.gbPasting = false; }
+};
+
+}  // namespace
+
+void PasteValue(const std::string& raw) {
+    const PastingFlag pasting;
+    OnClearDirectly();
+    const std::string text = Normalised(raw);
+    const bool hasSlash = text.find('/') != std::string::npos;
+    const bool hasCaret = text.find('^') != std::string::npos;
+    const char separator = gPlatform ? gPlatform->DecimalSeparator() : '.';
+    bool feet = false;
+    bool exponent = false;
+    bool fractionAfterFeet = false;
+    bool negativeExponent = false;
+    for (size_t index = 0; index < text.size(); ++index) {
+        const size_t i = index + 1;   // positions count from 1
+        const char c = text[index];
+        const char p = index > 0 ? text[index - 1] : '\0';
+        if (i > 1 && c == ' ' && p != '-' && !feet && hasSlash) CalcKeyPress(kInchKey);
+        if (c >= '0' && c <= '9') CalcKeyPress(static_cast<KeyIndex>(c - '0'));
+        if (c == separator) CalcKeyPress(kPoint);
+        if (c == '^') {
+            CalcKeyPress(kConv);
+            CalcKeyPress(kFractionBar);
+            exponent = true;
+        }
+        if (c == '/') {
+            CalcKeyPress(kFractionBar);
+            if (feet) fractionAfterFeet = true;
+        }
+        if (c == '-' && i > 1 && !hasCaret) {
+            CalcKeyPress(kFeetKey);
+            feet = true;
+        }
+        if (c == '-' && i == 1) {
+            CalcKeyPress(kConv);
+            CalcKeyPress(kMinus);
+        }
+        if (c == '-' && exponent) negativeExponent = true;
+        if (i > 1 && c == ' ' && p != '-' && feet && !fractionAfterFeet) CalcKeyPress(kInchKey);
+    }
+    if (negativeExponent) {
+        CalcKeyPress(kConv);
+        CalcKeyPress(kMinus);
+    }
+}
+
+}  // namespace jl

@@ -1,0 +1,38 @@
+// The per-user settings store as an INI file (QtCore only). Sections compare
+// without regard to case; values are kept as text. Writing goes through
+// QSettings, which replaces the file atomically, so a failed or interrupted
+// write never leaves half a file behind.
+#pragma once
+
+#include <QSettings>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace jl {
+
+class IniSettings {
+public:
+    // The store in a file of the user's choosing.
+    explicit IniSettings(const QString& path);
+    // The per-user store of an application, where the platform keeps such files
+    // (on Linux ~/.config/JoistlinePro/<application>.ini).
+    static std::unique_ptr<IniSettings> ForUser(const std::string& application);
+
+    std::optional<std::string> Read(const std::string& section, const std::string& key);
+    void Write(const std::string& section, const std::string& key, const std::string& value);
+    // Writes pending changes; false when the file could not be written.
+    bool Sync();
+    QString FileName() const { return settings_.fileName(); }
+
+private:
+    IniSettings(QSettings::Format format, QSettings::Scope scope, const QString& organization,
+                const QString& application);
+    QString Address(const std::string& section, const std::string& key) const;
+
+    QSettings settings_;
+};
+
+}  // namespace jl
