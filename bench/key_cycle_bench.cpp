@@ -45,8 +45,26 @@ void BM_LargeNumberInExponentForm(benchmark::State& state) {
     RunSequence(state, {"on/c", "9.87654", "#16", "\\", "45", "on/c", "1", "#16", "\\", "20"});
 }
 
+void BM_ChainedArithmetic(benchmark::State& state) {
+    RunSequence(state, {"on/c", "2", "+", "3", "x", "4", "=", "=", "-", "1.5", "/", "2", "="});
+}
+void BM_FeetInchChain(benchmark::State& state) {
+    RunSequence(state, {"on/c", "5", "feet", "6", "inch", "+", "3", "feet", "4", "inch", "1", "\\", "2", "x", "3", "="});
+}
+void BM_Conversions(benchmark::State& state) {
+    RunSequence(state, {"on/c", "1", "yds", "feet", "feet", "inch", "meter", "meter", "on/c", "10", "feet", "feet",
+                        "yds", "meter", "on/c", "2", "#16", "2", "feet"});
+}
+void BM_PercentAndMemory(benchmark::State& state) {
+    RunSequence(state, {"on/c", "200", "+", "15", "%", "m+", "5", "feet", "#16", "m+", "rcl", "m+", "m+", "m+"});
+}
+
 }  // namespace
 
 BENCHMARK(BM_DigitEntry);
 BENCHMARK(BM_FeetInchFractionEntry);
 BENCHMARK(BM_LargeNumberInExponentForm);
+BENCHMARK(BM_ChainedArithmetic);
+BENCHMARK(BM_FeetInchChain);
+BENCHMARK(BM_Conversions);
+BENCHMARK(BM_PercentAndMemory);

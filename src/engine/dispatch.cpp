@@ -11,6 +11,7 @@
 #include "numbers/arithmetic.h"
 #include "numbers/chain.h"
 #include "platform/platform.h"
+#include "tape/tape_row.h"
 
 namespace jl {
 
@@ -126,11 +127,17 @@ void KeyDispatch(KeyIndex key) {
     gKey.gbNoReviewRecord = false;
     if (!gKey.gbPowerOn && key != kOnClear) return;
     Guarded([key] { RunKey(key); });
+    const bool failed = gPanel.giDisplayMessage != 0;
     gKey.giModifiers &= static_cast<int16_t>(~(kModResultUnit | kModSameFamily));
     gRegs.saveDepth = 0;
     Guarded([] { RefreshDisplay(); });
     // A failure while composing shows as a message of its own.
     if (gPanel.giDisplayMessage != 0) Guarded([] { RefreshDisplay(); });
+    if (failed) {
+        DropRowsAfterKey();
+    } else {
+        WriteRowsAfterKey();
+    }
 }
 
 void CalcKeyPress(KeyIndex key) { KeyDispatch(key); }

@@ -201,8 +201,7 @@ void EqualsKey() {
     AdjustAfterOperator();
     gChain.gbAdjustArmed = false;
     ReviewRecord(DisplayRegister(), 5);
-    RefreshDisplay();
-    TapeRow(12, gPanel.gsDisplayReading, "", "", "");
+    TapeRowAfterKey(12, "", "", "");
 }
 
 void CompleteCalculation() {
@@ -269,10 +268,7 @@ void UnaryKey(int16_t op) {
     if (recorded) ReviewWrite(slot, kX);
     CommitResult();
     gKey.giModifiers |= kModFresh;
-    if (op == kOpSquareRoot) {
-        RefreshDisplay();
-        TapeRow(5, gPanel.gsDisplayReading, "", "", "");
-    }
+    if (op == kOpSquareRoot) TapeRowAfterKey(5, "", "", "");
 }
 
 void ChangeSignKey() {
@@ -282,8 +278,7 @@ void ChangeSignKey() {
         DimValue& shown = DisplayValue();
         shown.dValue = -shown.dValue;
     }
-    RefreshDisplay();
-    TapeRow(10, gPanel.gsDisplayReading, "", "+/-", "");
+    TapeRowAfterKey(10, "", "+/-", "");
 }
 
 void CostKey() {

@@ -15,35 +15,46 @@ namespace {
 
 constexpr int kDenominators[6] = {2, 4, 8, 16, 32, 64};
 
-// The decimal digits of v (v >= 0) rounded to 15 significant digits, then to
-// `decimals` places with halves going up: the rounding of a decimal
-// formatter working on what the value reads as, not on its binary tail.
-std::string RoundHalfUp(double v, int decimals) {
+// The decimal digits of a magnitude rounded to 15 significant digits: what
+// the value reads as, without its binary tail.
+struct SignificantDigits {
+    std::string digits;   // 15 digits
+    int pointPos = 0;     // digits before the point (may be 0 or negative)
+};
+
+SignificantDigits DigitsOf(double v) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.14e", v);
     // buffer: d.dddddddddddddde[+-]xx
-    std::string mantissa;
-    mantissa += buffer[0];
-    mantissa.append(buffer + 2, 14);
-    const int exponent = std::atoi(buffer + 17);
-    // digits = mantissa, value = 0.mantissa * 10^(exponent + 1)
-    int pointPos = exponent + 1;   // digits before the point
-    std::string digits = mantissa;
+    SignificantDigits d;
+    d.digits.reserve(15);
+    d.digits += buffer[0];
+    d.digits.append(buffer + 2, 14);
+    d.pointPos = std::atoi(buffer + 17) + 1;
+    return d;
+}
+
+// The digits rounded to `decimals` places with halves going up, always
+// with the point.
+std::string RoundHalfUp(const SignificantDigits& d, int decimals) {
+    std::string digits = d.digits;
+    int pointPos = d.pointPos;
     if (pointPos <= 0) {
         digits.insert(0, static_cast<size_t>(-pointPos), '0');
         pointPos = 0;
     }
     const int keep = pointPos + decimals;
     if (static_cast<int>(digits.size()) < keep) digits.append(static_cast<size_t>(keep - digits.size()), '0');
-    bool roundUp = static_cast<int>(digits.size()) > keep && digits[static_cast<size_t>(keep)] >= '5';
+    const bool roundUp = static_cast<int>(digits.size()) > keep && digits[static_cast<size_t>(keep)] >= '5';
     digits.resize(static_cast<size_t>(keep));
     if (roundUp) {
         int i = keep - 1;
         for (; i >= 0; --i) {
-            if (digits[static_cast<size_t>(i)] == '9') {
-                digits[static_cast<size_t>(i)] = '0';
+            char& digit = digits[static_cast<size_t>(i)];
+            if (digit == '9') {
+                digit = '0';
             } else {
-                ++digits[static_cast<size_t>(i)];
+                ++digit;
                 break;
             }
         }
@@ -58,9 +69,8 @@ std::string RoundHalfUp(double v, int decimals) {
     return integer + "." + digits.substr(static_cast<size_t>(pointPos));
 }
 
-int IntegerDigits(double v) {
-    const std::string text = RoundHalfUp(v, 0);
-    return static_cast<int>(text.find('.'));
+int IntegerDigits(const SignificantDigits& d) {
+    return static_cast<int>(RoundHalfUp(d, 0).find('.'));
 }
 
 // A whole number with a "###0"-style pattern: no leading zeros, at least one digit.
@@ -68,7 +78,7 @@ std::string WholeText(double v) { return std::to_string(static_cast<long long>(s
 
 }  // namespace
 
-std::string RoundedDecimalText(double v, int decimals) { return RoundHalfUp(std::fabs(v), decimals); }
+std::string RoundedDecimalText(double v, int decimals) { return RoundHalfUp(DigitsOf(std::fabs(v)), decimals); }
 
 int DisplayedDenominator() {
     if (gPrefs.gbSixtyFourths) return 64;
@@ -109,14 +119,15 @@ std::string FormatDecimal(double v, int n, const std::string& pattern) {
     if (v > 0.0 && v < 0.000001 && gPrefs.gbIsExponentEnabled && !gPanel.gabAnnunciator[kAnnEighthDigit]) {
         return "0.";
     }
-    int k = IntegerDigits(v);
+    const SignificantDigits digits = DigitsOf(v);
+    const int k = IntegerDigits(digits);
     if (k > n) return "";
     int r = std::min(n - k, static_cast<int>(pattern.size()));
-    std::string text = RoundHalfUp(v, r);
+    std::string text = RoundHalfUp(digits, r);
     // Rounding may carry into a further integer digit; give up a decimal for it.
     while (static_cast<int>(text.find('.')) + r > n && r > 0) {
         --r;
-        text = RoundHalfUp(v, r);
+        text = RoundHalfUp(digits, r);
     }
     if (static_cast<int>(text.find('.')) > n) return "";
     // Optional decimals ("#") lose their trailing zeros.

@@ -95,8 +95,7 @@ void BoardFeetDuringEntry() {
     ResetEntry();
     gChain.giLastOperator = -1;
     gKey.giModifiers |= kModFresh;
-    RefreshDisplay();
-    TapeRow(13, gPanel.gsDisplayReading, "BDFT", "=", "");
+    TapeRowAfterKey(13, "BDFT", "=", "");
 }
 
 }  // namespace
@@ -139,8 +138,7 @@ void UnitKey(int16_t unit) {
     if (!entryWasActive) TapeRow(2, gPanel.gsDisplayReading, "", "=", "");
     CommitResult();
     gKey.giModifiers |= fresh;
-    RefreshDisplay();
-    if (!entryWasActive) TapeRow(3, gPanel.gsDisplayReading, "", "", "CONV ");
+    if (!entryWasActive) TapeRowAfterKey(3, "", "", "CONV ");
 }
 
 void DegDmsKey() {
