@@ -442,6 +442,7 @@ std::string ComposeMessage() {
         text = gasMessageWord[static_cast<size_t>(code - 128)];
     }
     gPanel.giDisplayMessage = 0;
+    gPanel.messageComposed = true;
     X() = DimValue{};
     return text;
 }
@@ -468,7 +469,7 @@ std::string ComposeMainField() {
 void RefreshDisplay() {
     std::array<std::string, 4> out;
     const int message = gPanel.giDisplayMessage;
-    const bool messageShown = message != 0;
+    gPanel.messageComposed = false;
     if (gKey.gbPowerOn) {
         gPanel.gdFractionRemainder = 0.0;
         gPanel.gbExtendedDigits = false;
@@ -509,7 +510,7 @@ void RefreshDisplay() {
         out[kMainField] = main;
         if (!gEntry.gbEntryActive) {
             const bool minusMark = out[kLeftField].size() == 4 && out[kLeftField][3] == '_';
-            if (messageShown) {
+            if (gPanel.messageComposed) {
                 // The reading after a message is that of the cleared value.
                 const PanelState kept = gPanel;
                 gPanel.gbNegative = false;

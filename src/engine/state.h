@@ -84,6 +84,7 @@ struct PanelState {
     std::string gsFractionText;
     std::string gsDisplayReading;
     std::array<std::string, 4> fields;   // the four fields as last shown
+    bool messageComposed = false;   // a message was composed by the refresh in progress
     bool memoryIndicator = false;
     bool warningIndicator = false;
 };

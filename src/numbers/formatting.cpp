@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 
 #include "display/panel.h"
 #include "engine/state.h"
@@ -69,9 +70,8 @@ std::string RoundHalfUp(const SignificantDigits& d, int decimals) {
     return integer + "." + digits.substr(static_cast<size_t>(pointPos));
 }
 
-int IntegerDigits(const SignificantDigits& d) {
-    return static_cast<int>(RoundHalfUp(d, 0).find('.'));
-}
+// Digits of the whole part as the value stands, before any rounding.
+int IntegerDigits(const SignificantDigits& d) { return std::max(1, d.pointPos); }
 
 // A whole number with a "###0"-style pattern: no leading zeros, at least one digit.
 std::string WholeText(double v) { return std::to_string(static_cast<long long>(std::floor(v))); }
