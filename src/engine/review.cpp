@@ -81,6 +81,8 @@ void ReviewStep(int direction) {
 }
 
 void ReviewEnter() {
+    // An empty tape shows "  nonE " without holding the calculator in review.
+    if (ReviewHeld() == 0) RaiseCalcError(kMsgNone);
     gKey.gbTapeReview = true;
     gReview.viewPos = static_cast<int16_t>(gReview.writePos - 1);
     ReviewShow();

@@ -70,20 +70,35 @@ bool IsPreferredUnit(int dim, long unit) {
     return unit == kFeet || unit == kYard || unit == kMetre;
 }
 
-// Reads a stored value into its register; a missing or damaged entry keeps
-// the register as it is.
-void LoadStoredValue(const std::string& name, int r) {
+// What a stored value may hold when it is read back.
+enum class StoredKind { kMemory, kLength, kArea, kAngle, kWeight, kHeadroom, kFloor };
+
+bool Plausible(StoredKind kind, const DimValue& v) {
+    const bool length = v.iUnit >= 1 && v.iUnit <= kLastLengthUnit;
+    switch (kind) {
+        case StoredKind::kMemory: return v.iUnit == 0 || UnitInfo(v.iUnit).present;
+        case StoredKind::kLength: return length && v.iDim == 1 && v.dValue > 0.0;
+        case StoredKind::kFloor: return length && v.iDim == 1 && v.dValue > 0.0 && v.dValue <= 180.0;
+        case StoredKind::kHeadroom: return length && v.iDim == 1 && v.dValue >= 0.0 && v.dValue <= 180.0;
+        case StoredKind::kArea: return length && v.iDim == 2 && v.dValue > 0.0;
+        case StoredKind::kAngle: return v.iUnit == kDegree;
+        case StoredKind::kWeight: return v.iUnit >= kTon && v.iUnit <= kKilogram && v.dValue > 0.0;
+    }
+    return false;
+}
+
+// Reads a stored value into its register; a value that is missing, damaged
+// or out of its range leaves the register as it is (its default).
+void LoadStoredValue(const std::string& name, int r, StoredKind kind) {
     auto text = ReadSetting(ModelKey(name + "-"));
     if (!text) return;
     auto value = ParseStoredReal(*text);
-    if (!value) return;
-    const int16_t unit = LoadWhole(ModelKey(name + " unit-"), 0, kUnitCodes - 1, 0);
-    if (unit != 0 && !UnitInfo(unit).present) return;
-    DimValue& v = Reg(r);
-    v.dValue = *value;
-    v.iUnit = unit;
-    v.iDim = LoadWhole(ModelKey(name + " dim-"), 0, 3, 0);
-    v.iDecimals = 0;
+    auto unit = ReadWhole(ModelKey(name + " unit-"));
+    auto dim = ReadWhole(ModelKey(name + " dim-"));
+    if (!value || !unit || !dim || *unit < 0 || *unit >= kUnitCodes || *dim < 0 || *dim > 3) return;
+    const DimValue v{*value, static_cast<int16_t>(*dim), static_cast<int16_t>(*unit), 0, -1, false};
+    if (!Plausible(kind, v)) return;
+    Reg(r) = v;
 }
 
 }  // namespace
@@ -199,12 +214,36 @@ void LoadModelSettings() {
     LoadBool("gbFixedFraction-", gPrefs.gbFixedFraction, false);
     gPrefs.gixPermanentDenominatorAccuracy = LoadWhole(ModelKey("gixPermanentDenominatorAccuracy-"), 0, 5, 3);
     gPrefs.gixDenominatorAccuracy = gPrefs.gixPermanentDenominatorAccuracy;
-    const std::pair<const char*, int> stored[] = {
-        {"T-WD", 57}, {"eMem1", kMemoryTotal}, {"eMemoryCount", kMemoryCount}, {"FLOR", 58},
-        {"HDRM", kHeadroom}, {"R-HT", 13}, {"OC", 22}, {"F-AR", 6}, {"B-AR", 25}, {"B-LN", 47},
-        {"SPRG", 26}, {"WTVol", kWeightPerVolume}, {"M1", 18}, {"M2", 19}, {"M3", 20},
+    struct Stored {
+        const char* name;
+        int reg;
+        StoredKind kind;
     };
-    for (const auto& [name, r] : stored) LoadStoredValue(name, r);
+    const Stored stored[] = {
+        {"T-WD", 57, StoredKind::kLength},
+        {"eMem1", kMemoryTotal, StoredKind::kMemory},
+        {"eMemoryCount", kMemoryCount, StoredKind::kMemory},
+        {"FLOR", 58, StoredKind::kFloor},
+        {"HDRM", kHeadroom, StoredKind::kHeadroom},
+        {"R-HT", 13, StoredKind::kLength},
+        {"OC", 22, StoredKind::kLength},
+        {"F-AR", 6, StoredKind::kArea},
+        {"B-AR", 25, StoredKind::kArea},
+        {"B-LN", 47, StoredKind::kLength},
+        {"SPRG", 26, StoredKind::kAngle},
+        {"WTVol", kWeightPerVolume, StoredKind::kWeight},
+        {"M1", 18, StoredKind::kMemory},
+        {"M2", 19, StoredKind::kMemory},
+        {"M3", 20, StoredKind::kMemory},
+    };
+    // Defaults first, so that whatever cannot be read stays at its default.
+    for (const auto& d : kStoredDefaults) Reg(d.reg) = DimValue{d.value, d.dim, d.unit, 0, -1, false};
+    Reg(kHeadroom) = DimValue{80.0, 1, kFeetInch, 0, -1, false};
+    for (int r : {int{kMemoryTotal}, int{kMemoryCount}, 18, 19, 20}) Reg(r) = DimValue{};
+    for (const auto& s : stored) LoadStoredValue(s.name, s.reg, s.kind);
+    // The memory count is a plain whole number.
+    DimValue& count = Reg(kMemoryCount);
+    if (count.dValue < 0.0 || count.dValue != std::floor(count.dValue) || !IsPlain(count)) count = DimValue{};
     for (int dim = 1; dim <= 3; ++dim) {
         auto unit = ReadWhole(ModelKey("gaixPreferredDisplayUnit" + std::to_string(dim) + "-"));
         gPrefs.gaixPreferredDisplayUnit[static_cast<size_t>(dim)] =
