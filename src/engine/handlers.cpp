@@ -128,35 +128,44 @@ void PointKeyPress() {
     PointKey();
 }
 
-}  // namespace
-
-void KeyPlain(KeyIndex key) {
+// Keys whose operation reads the Conv bit itself: the same at both levels.
+// Returns false for a key that has a different operation after Conv.
+bool SameAtBothLevels(KeyIndex key) {
     switch (key) {
         case kDigit0: case kDigit1: case kDigit2: case kDigit3: case kDigit4:
         case kDigit5: case kDigit6: case kDigit7: case kDigit8: case kDigit9:
             DigitKey(key);
-            return;
-        case kDoubleZero: DoubleZeroKey(); return;
+            return true;
+        case kDoubleZero: DoubleZeroKey(); return true;
+        case kConv: ConvKey(); return true;
+        case kRcl: RecallKey(); return true;
+        case kMemoryPlus: MemoryPlusKey(); return true;
+        case kMeterKey: UnitKeyPress(kMetre); return true;
+        case kYardsKey: UnitKeyPress(kYard); return true;
+        case kFeetKey: UnitKeyPress(kFeet); return true;
+        case kInchKey: UnitKeyPress(kInch); return true;
+        case kOff: PowerOff(true); return true;
+        case kOnClear: KeyOnClear(); return true;
+        case kIgnoredKey: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+void KeyPlain(KeyIndex key) {
+    if (SameAtBothLevels(key)) return;
+    switch (key) {
         case kMinus: OperatorKeyPress(0); return;
         case kPlus: OperatorKeyPress(1); return;
         case kDivide: OperatorKeyPress(2); return;
         case kMultiply: OperatorKeyPress(3); return;
         case kEquals: EqualsKeyPress(); return;
         case kPoint: PointKeyPress(); return;
-        case kConv: ConvKey(); return;
         case kStore: StoreKey(); return;
-        case kRcl: RecallKey(); return;
-        case kMemoryPlus: MemoryPlusKey(); return;
         case kPercent: PercentKey(); return;
-        case kMeterKey: UnitKeyPress(kMetre); return;
-        case kYardsKey: UnitKeyPress(kYard); return;
-        case kFeetKey: UnitKeyPress(kFeet); return;
-        case kInchKey: UnitKeyPress(kInch); return;
         case kFractionBar: FractionBarKey(); return;
         case kBackspace: BackspaceKey(); return;
-        case kOff: PowerOff(true); return;
-        case kOnClear: KeyOnClear(); return;
-        case kIgnoredKey: return;
         default:
             // The trade keys and the trig keys.
             Unimplemented();
@@ -164,32 +173,18 @@ void KeyPlain(KeyIndex key) {
 }
 
 void KeyShifted(KeyIndex key) {
+    if (SameAtBothLevels(key)) return;
     switch (key) {
-        case kDigit0: case kDigit1: case kDigit2: case kDigit3: case kDigit4:
-        case kDigit5: case kDigit6: case kDigit7: case kDigit8: case kDigit9:
-            DigitKey(key);
-            return;
-        case kDoubleZero: DoubleZeroKey(); return;
         case kMinus: ChangeSignKey(); return;
         case kPlus: EnterPi(); return;
         case kDivide: UnaryKey(kOpReciprocal); return;
         case kMultiply: AllClear(); return;
         case kEquals: ReviewEnter(); return;
         case kPoint: DegDmsKey(); return;
-        case kConv: ConvKey(); return;
         case kStore: PrefMode(); return;
-        case kRcl: RecallKey(); return;
-        case kMemoryPlus: MemoryPlusKey(); return;
         case kPercent: UnaryKey(kOpSquare); return;
         case kBackspace: UnaryKey(kOpSquareRoot); return;
-        case kMeterKey: UnitKeyPress(kMetre); return;
-        case kYardsKey: UnitKeyPress(kYard); return;
-        case kFeetKey: UnitKeyPress(kFeet); return;
-        case kInchKey: UnitKeyPress(kInch); return;
         case kFractionBar: ExponentKey(); return;
-        case kOff: PowerOff(true); return;
-        case kOnClear: KeyOnClear(); return;
-        case kIgnoredKey: return;
         default:
             // The second functions of the trade keys and the inverse trig
             // functions.
