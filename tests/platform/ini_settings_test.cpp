@@ -1,0 +1,97 @@
+// The settings store as an INI file: keys with blanks, sections without
+// regard to case, values as text, and files that cannot be written or read.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/ini_settings.h"
+
+namespace jl::testing {
+namespace {
+
+class IniSettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = ::testing::TempDir() + "joistline-ini-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::permissions(dir_, std::filesystem::perms::owner_all, ignored);
+        std::filesystem::remove_all(dir_, ignored);
+    }
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    static QString Q(const std::string& s) { return QString::fromStdString(s); }
+    void WriteFile(const std::string& name, const std::string& text) const {
+        std::ofstream(dir_ / name, std::ios::binary) << text;
+    }
+
+    std::filesystem::path dir_;
+};
+
+TEST_F(IniSettingsTest, WrittenValuesAreReadBackByALaterStore) {
+    {
+        IniSettings ini(Q(Path("a.ini")));
+        ini.Write("Settings", "R-HT unit-K217", "10");
+        ini.Write("Settings", "R-HT-K217", "7.75");
+        ini.Write("Settings", "CompanyInfo", "Company name or project name (optional)");
+        ini.Write("Settings", "empty", "");
+        EXPECT_EQ(ini.Read("Settings", "R-HT-K217"), "7.75");
+        EXPECT_TRUE(ini.Sync());
+    }
+    IniSettings again(Q(Path("a.ini")));
+    EXPECT_EQ(again.Read("Settings", "R-HT unit-K217"), "10");
+    EXPECT_EQ(again.Read("Settings", "R-HT-K217"), "7.75");
+    EXPECT_EQ(again.Read("Settings", "CompanyInfo"), "Company name or project name (optional)");
+    EXPECT_EQ(again.Read("Settings", "empty"), "");
+    EXPECT_EQ(again.Read("Settings", "missing"), std::nullopt);
+    // Sections compare without regard to case, keys do not.
+    EXPECT_EQ(again.Read("settings", "R-HT-K217"), "7.75");
+    EXPECT_EQ(again.Read("SETTINGS", "R-HT-K217"), "7.75");
+}
+
+TEST_F(IniSettingsTest, Latin1TextKeepsItsBytes) {
+    {
+        IniSettings ini(Q(Path("b.ini")));
+        ini.Write("Settings", "CompanyInfo", "Caf\xE9 \xB0 \"quoted\", a=b; c");
+        ASSERT_TRUE(ini.Sync());
+    }
+    IniSettings again(Q(Path("b.ini")));
+    EXPECT_EQ(again.Read("Settings", "CompanyInfo"), "Caf\xE9 \xB0 \"quoted\", a=b; c");
+}
+
+TEST_F(IniSettingsTest, HandWrittenAndDamagedFilesAreRead) {
+    WriteFile("c.ini",
+              "[Settings]\nCalc=K394\nOC-K217=17.5\nnot a line\n=\n[broken\n\x01\x02\xFF\xFE garbage\n"
+              "gbIsRakeAscending-K217=True\n");
+    IniSettings ini(Q(Path("c.ini")));
+    EXPECT_EQ(ini.Read("Settings", "Calc"), "K394");
+    EXPECT_EQ(ini.Read("Settings", "OC-K217"), "17.5");
+    EXPECT_EQ(ini.Read("Settings", "nothing"), std::nullopt);
+
+    std::string binary;
+    for (int i = 0; i < 4096; ++i) binary += static_cast<char>((i * 131 + 7) % 256);
+    WriteFile("d.ini", binary);
+    IniSettings damaged(Q(Path("d.ini")));
+    EXPECT_EQ(damaged.Read("Settings", "Calc"), std::nullopt);
+    damaged.Write("Settings", "Calc", "K217");
+    EXPECT_EQ(damaged.Read("Settings", "Calc"), "K217");
+}
+
+TEST_F(IniSettingsTest, UnwritableFileKeepsTheValuesForTheRun) {
+    // A file inside something that is not a folder can never be written.
+    WriteFile("plain", "x");
+    IniSettings ini(Q(Path("plain") + "/s.ini"));
+    ini.Write("Settings", "M1-K217", "9");
+    EXPECT_EQ(ini.Read("Settings", "M1-K217"), "9");
+    EXPECT_FALSE(ini.Sync());
+    EXPECT_EQ(ini.Read("Settings", "M1-K217"), "9");
+}
+
+}  // namespace
+}  // namespace jl::testing
