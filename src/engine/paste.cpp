@@ -67,12 +67,25 @@ void PasteValue(const std::string& raw) {
     bool exponent = false;
     bool fractionAfterFeet = false;
     bool negativeExponent = false;
+    // A leading minus changes the sign of the number once its first digit is
+    // keyed: on the cleared display it would only negate the zero.
+    bool signPending = false;
+    auto changeSign = [] {
+        CalcKeyPress(kConv);
+        CalcKeyPress(kMinus);
+    };
     for (size_t index = 0; index < text.size(); ++index) {
         const size_t i = index + 1;   // positions count from 1
         const char c = text[index];
         const char p = index > 0 ? text[index - 1] : '\0';
         if (i > 1 && c == ' ' && p != '-' && !feet && hasSlash) CalcKeyPress(kInchKey);
-        if (c >= '0' && c <= '9') CalcKeyPress(static_cast<KeyIndex>(c - '0'));
+        if (c >= '0' && c <= '9') {
+            CalcKeyPress(static_cast<KeyIndex>(c - '0'));
+            if (signPending) {
+                changeSign();
+                signPending = false;
+            }
+        }
         if (c == separator) CalcKeyPress(kPoint);
         if (c == '^') {
             CalcKeyPress(kConv);
@@ -87,17 +100,12 @@ void PasteValue(const std::string& raw) {
             CalcKeyPress(kFeetKey);
             feet = true;
         }
-        if (c == '-' && i == 1) {
-            CalcKeyPress(kConv);
-            CalcKeyPress(kMinus);
-        }
+        if (c == '-' && i == 1) signPending = true;
         if (c == '-' && exponent) negativeExponent = true;
         if (i > 1 && c == ' ' && p != '-' && feet && !fractionAfterFeet) CalcKeyPress(kInchKey);
     }
-    if (negativeExponent) {
-        CalcKeyPress(kConv);
-        CalcKeyPress(kMinus);
-    }
+    if (signPending) changeSign();
+    if (negativeExponent) changeSign();
 }
 
 }  // namespace jl

@@ -56,7 +56,8 @@ TEST_F(PasteTest, TextPressesTheKeysThatTypeIt) {
         {"1.5^ 12", "1 . 5 conv \\ 1 2"},
         {"1.5^ -12", "1 . 5 conv \\ 1 2 conv -"},
         {"1.5\xAF" "12", "1 . 5 conv \\ 1 2 conv -"},   // the display's exponent minus
-        {"-12", "conv - 1 2"},
+        {"-12", "1 conv - 2"},                            // the minus waits for the first digit
+        {"-5-3 1/2", "5 conv - feet 3 inch 1 \\ 2"},
         {"5 - 3", "5 feet 3"},                            // a blank before the minus is dropped
         {"5  -  3   1 /  2", "5 feet 3 inch 1 \\ 2"},      // runs of blanks count once
         {"12 ft 6 in", "1 2 6"},                          // letters are skipped
@@ -122,6 +123,8 @@ TEST_F(PasteTest, PasteStartsWithOnClear) {
     PasteValue("42");
     EXPECT_TRUE(gKey.gbPowerOn);
     EXPECT_EQ(Trimmed(Main()), "42");
+    PasteValue("-12");
+    EXPECT_EQ(Main(), "-    12");   // the minus takes the first place of the field
 }
 
 TEST_F(PasteTest, WritesNoTapeRows) {
