@@ -1,5 +1,6 @@
 #include "platform/ini_settings.h"
 
+#include <QStringList>
 #include <QVariant>
 
 namespace jl {
@@ -25,7 +26,12 @@ QString IniSettings::Address(const std::string& section, const std::string& key)
 
 std::optional<std::string> IniSettings::Read(const std::string& section, const std::string& key) {
     const QVariant value = settings_.value(Address(section, key));
-    if (!value.isValid() || !value.canConvert<QString>()) return std::nullopt;
+    if (!value.isValid()) return std::nullopt;
+    // A hand-edited value with unquoted commas reads as a list: take it whole.
+    if (value.metaType().id() == QMetaType::QStringList) {
+        return value.toStringList().join(QStringLiteral(", ")).toLatin1().toStdString();
+    }
+    if (!value.canConvert<QString>()) return std::nullopt;
     return value.toString().toLatin1().toStdString();
 }
 

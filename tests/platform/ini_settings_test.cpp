@@ -83,6 +83,16 @@ TEST_F(IniSettingsTest, HandWrittenAndDamagedFilesAreRead) {
     EXPECT_EQ(damaged.Read("Settings", "Calc"), "K217");
 }
 
+TEST_F(IniSettingsTest, HandWrittenCommasStayOneText) {
+    WriteFile("e.ini", "[Settings]\nCompanyInfo=Smith, Sons and Co.\n");
+    IniSettings ini(Q(Path("e.ini")));
+    EXPECT_EQ(ini.Read("Settings", "CompanyInfo"), "Smith, Sons and Co.");
+    ini.Write("Settings", "CompanyInfo", "Brown, Inc.");
+    ASSERT_TRUE(ini.Sync());
+    IniSettings again(Q(Path("e.ini")));
+    EXPECT_EQ(again.Read("Settings", "CompanyInfo"), "Brown, Inc.");
+}
+
 TEST_F(IniSettingsTest, UnwritableFileKeepsTheValuesForTheRun) {
     // A file inside something that is not a folder can never be written.
     WriteFile("plain", "x");
