@@ -476,7 +476,8 @@ void RefreshDisplay() {
         gPanel.gbNegative = false;
         std::string main = ComposeMainField();
         const std::string composed = main;
-        const bool eighthDigit = Flag(kAnnEighthDigit);
+        // The test pattern lights every flag but shows no leading half digit.
+        const bool eighthDigit = Flag(kAnnEighthDigit) && !Flag(kAnnTestPattern);
         if (eighthDigit) {
             for (char& c : main) {
                 if (c != ' ') break;

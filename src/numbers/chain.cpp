@@ -108,6 +108,19 @@ void EvaluateAll() {
     gKey.giModifiers |= kModFresh;
 }
 
+// The result of a calculation goes to the review tape in the unit it will
+// show in: the adjustment the key cycle would make at the end of the key is
+// made here already.
+void RecordTotal() {
+    AdjustAfterOperator();
+    gChain.gbAdjustArmed = false;
+    if (gKey.giModifiers & kModResultUnit) {
+        AdjustResultUnit();
+        gKey.giModifiers &= static_cast<int16_t>(~(kModResultUnit | kModSameFamily));
+    }
+    ReviewRecord(DisplayRegister(), 5);
+}
+
 std::string OperatorSign(int16_t op) {
     switch (op) {
         case 0: return "-";
@@ -198,17 +211,13 @@ void EqualsKey() {
         }
     }
     EvaluateAll();
-    AdjustAfterOperator();
-    gChain.gbAdjustArmed = false;
-    ReviewRecord(DisplayRegister(), 5);
+    RecordTotal();
     TapeRowAfterKey(12, "", "", "");
 }
 
 void CompleteCalculation() {
     EvaluateAll();
-    AdjustAfterOperator();
-    gChain.gbAdjustArmed = false;
-    ReviewRecord(DisplayRegister(), 5);
+    RecordTotal();
 }
 
 void PercentKey() {

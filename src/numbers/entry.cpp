@@ -302,7 +302,12 @@ void ExponentKey() {
     if (gEntry.gbEntryActive && static_cast<int>(e.sDigits.size()) >= DigitLimit()) RaiseCalcError(kMsgEntry);
     gPrefs.gbIsExponentEnabled = true;
     WriteBoolSetting(ModelKey("gbIsExponentEnabled-"), true);
-    StartEntry();
+    // The exponent belongs to the number being keyed, whatever its unit.
+    if (gEntry.gbEntryActive) {
+        gKey.giModifiers |= kModFresh;
+    } else {
+        StartEntry();
+    }
     if (e.sDigits.empty()) e.sDigits = "0";
     e.iStage = 1;
     e.bExponent = true;
@@ -417,7 +422,7 @@ void EntryToValue() {
     } else if (e.bCents) {
         if (v.iDim <= 1 && v.iUnit == kInch) v.iUnit = kDecimalInch;
         if (v.iDim <= 1 && v.iUnit == kFeet) v.iUnit = kDecimalFeet;
-        if (IsFeetUnit(v.iUnit) || IsInchUnit(v.iUnit)) gPanel.gbDecimalFeetInch = true;
+        if (v.iDim <= 1 && (IsFeetUnit(v.iUnit) || IsInchUnit(v.iUnit))) gPanel.gbDecimalFeetInch = true;
         std::string cents = e.sSecond;
         cents.resize(2, '0');
         value += ReadNumber(cents) / 100.0;

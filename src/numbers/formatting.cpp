@@ -80,12 +80,13 @@ std::string WholeText(double v) { return std::to_string(static_cast<long long>(s
 
 std::string RoundedDecimalText(double v, int decimals) { return RoundHalfUp(DigitsOf(std::fabs(v)), decimals); }
 
-int DisplayedDenominator() {
-    if (gPrefs.gbSixtyFourths) return 64;
+int AccuracyDenominator() {
     int index = gPrefs.gixDenominatorAccuracy;
     if (index < 0 || index > 5) index = 3;
     return kDenominators[index];
 }
+
+int DisplayedDenominator() { return gPrefs.gbSixtyFourths ? 64 : AccuracyDenominator(); }
 
 std::string FormatFeetInch() {
     DimValue& x = X();
@@ -187,14 +188,12 @@ int AccuracyIndexForDigit(int digit) {
 
 void SetAccuracyByDigit(int digit) {
     const int index = AccuracyIndexForDigit(digit);
-    if (index < 0) return;
-    gPrefs.gixDenominatorAccuracy = static_cast<int16_t>(index);
-    if (gEntry.afterClear) ShowAccuracy();
+    if (index >= 0) gPrefs.gixDenominatorAccuracy = static_cast<int16_t>(index);
 }
 
 void ShowAccuracy() {
     SetLeftWord(gPrefs.gbFixedFraction ? "CN5T" : "STD ");
-    X() = DimValue{1.0 / DisplayedDenominator(), 1, kInchFraction, 0, -1, false};
+    X() = DimValue{1.0 / AccuracyDenominator(), 1, kInchFraction, 0, -1, false};
     gPanel.gabAnnunciator[kAnnReduceFraction] = true;
 }
 

@@ -8,6 +8,8 @@
 namespace jl {
 
 int DisplayedDenominator();
+// The denominator of the fraction accuracy, whatever the 1/64 display.
+int AccuracyDenominator();
 // Feet-inch or inch-fraction whole part of the work register; empty (and the
 // unit switched to decimal feet) when too large.
 std::string FormatFeetInch();

@@ -128,7 +128,7 @@ void MemoryDigit(int n) {
     } else {
         LoadX(r);
         const int16_t op = CurrentOperator();
-        ReviewRecord(kX, op);
+        ReviewRecord(kX, op >= 0 && op <= 3 ? op : static_cast<int16_t>(-1));
         CommitResult();
         gKey.giModifiers |= kModFresh;
     }

@@ -51,13 +51,15 @@ void AccuracyByDigit(int digit) {
     ClearBits(kModConv);
     SetAccuracyByDigit(digit);
     if (!gEntry.afterClear) return;
-    // Shown at once with its word, then an empty entry starts.
-    X() = DimValue{1.0 / DisplayedDenominator(), 1, kInchFraction, 0, -1, false};
-    CommitResult();
+    // Right after a clear the accuracy shows at once with its word, then an
+    // empty entry starts; the shown value itself is left as it was.
+    const DimValue shown = DisplayValue();
+    DisplayValue() = DimValue{1.0 / AccuracyDenominator(), 1, kInchFraction, 0, shown.iOperator, false};
     gPanel.gsLeftWord = "FRAC";
     gPanel.gabAnnunciator[kAnnReduceFraction] = true;
     RefreshDisplay();
     DisplayPause();
+    DisplayValue() = shown;
     ResetEntry();
     gEntry.gbEntryActive = true;
 }
@@ -103,8 +105,11 @@ void BoardFeetDuringEntry() {
 void UnitKey(int16_t unit) {
     ClearBits(kModConv);
     const bool entryWasActive = gEntry.gbEntryActive;
-    FinishEntry(-1);
     const int16_t fresh = static_cast<int16_t>(gKey.giModifiers & kModFresh);
+    // Finish the number and cancel a pending operator: 5 + 3 then a unit
+    // converts 8.
+    OperatorKey(-1);
+    LoadX(DisplayRegister());
     DimValue& x = X();
     if (x.iUnit == 0) {
         x.iUnit = unit;

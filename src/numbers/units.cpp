@@ -96,6 +96,14 @@ double FeetScale(int16_t dim) {
     }
 }
 
+double InInches(const DimValue& v) {
+    if (v.iUnit < 1 || v.iUnit > kLastLengthUnit) return v.dValue;
+    const UnitRow& row = UnitInfo(v.iUnit);
+    double value = v.dValue;
+    for (int i = 0; i < v.iDim; ++i) value = row.direction ? value * row.factor : value / row.factor;
+    return value;
+}
+
 bool UnitsCompatible(int r, int16_t unit) {
     if (unit == -1) return false;
     const int16_t c = DimensionClass(Reg(r));

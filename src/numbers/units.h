@@ -45,6 +45,10 @@ bool IsPlain(const DimValue& v);
 // Inches per storage unit raised to the dimension: 12, 144 or 1728 for feet values.
 double FeetScale(int16_t dim);
 
+// The magnitude of a length-based value in inches (square or cubic inches
+// by its dimension); the value itself when it has no length unit.
+double InInches(const DimValue& v);
+
 bool UnitsCompatible(int r, int16_t unit);
 void ConvertUnit(int r, int16_t unit);
 void ConvertWithDensity(int r, int16_t unit);

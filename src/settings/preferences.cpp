@@ -72,7 +72,7 @@ void UnitStep(int dim, int direction) {
 void HeadroomStep(int direction) {
     DimValue& headroom = Reg(kHeadroom);
     if (direction != 0) {
-        double inches = std::round(headroom.dValue) + direction;
+        double inches = headroom.dValue + direction;
         if (inches < 0.0) inches = kMostHeadroom;
         if (inches > kMostHeadroom) inches = 0.0;
         headroom.dValue = inches;

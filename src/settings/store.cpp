@@ -78,8 +78,11 @@ bool Plausible(StoredKind kind, const DimValue& v) {
     switch (kind) {
         case StoredKind::kMemory: return v.iUnit == 0 || UnitInfo(v.iUnit).present;
         case StoredKind::kLength: return length && v.iDim == 1 && v.dValue > 0.0;
-        case StoredKind::kFloor: return length && v.iDim == 1 && v.dValue > 0.0 && v.dValue <= 180.0;
-        case StoredKind::kHeadroom: return length && v.iDim == 1 && v.dValue >= 0.0 && v.dValue <= 180.0;
+        case StoredKind::kFloor: return length && v.iDim == 1 && v.dValue > 0.0 && InInches(v) <= 180.0;
+        case StoredKind::kHeadroom:
+            // Stepped by whole inches in the preference mode.
+            return (IsFeetUnit(v.iUnit) || IsInchUnit(v.iUnit)) && v.iDim == 1 && v.dValue >= 0.0 &&
+                   v.dValue <= 180.0;
         case StoredKind::kArea: return length && v.iDim == 2 && v.dValue > 0.0;
         case StoredKind::kAngle: return v.iUnit == kDegree;
         case StoredKind::kWeight: return v.iUnit >= kTon && v.iUnit <= kKilogram && v.dValue > 0.0;

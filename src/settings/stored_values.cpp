@@ -64,7 +64,7 @@ void KeyStoredValue(int r, const std::string& word) {
             }
         }
         v.dValue = std::fabs(v.dValue);
-        if (r == kFloorRegister && v.dValue > kHighestFloor) Refuse(r, kMsgDimension);
+        if (r == kFloorRegister && InInches(v) > kHighestFloor) Refuse(r, kMsgDimension);
         LoadX(r);
         if (store) SaveStoredValue(NameOf(r), r);
     }

@@ -213,7 +213,7 @@ TEST_F(PanelTest, TestPatternLightsEverySegment) {
     EXPECT_EQ(Left(), "8888");
     EXPECT_EQ(Fraction(), "88//88");
     EXPECT_EQ(Annunciators(), "MSTORED^kGLBTonPerCUSQFEETYDkCMMINCH");
-    EXPECT_NE(Main().find("8.8.8.8.8.8.8."), std::string::npos) << Main();
+    EXPECT_EQ(Main(), "8.8.8.8.8.8.8.");
 }
 
 TEST_F(PanelTest, MessageWithoutWordShowsItsCode) {

@@ -2,6 +2,7 @@
 // minus and plus, the words of its entries, the ring of 32 and leaving it.
 #include "engine_fixture.h"
 #include "numbers/registers.h"
+#include "numbers/units.h"
 
 namespace jl::testing {
 namespace {
@@ -144,6 +145,24 @@ TEST_F(ReviewTest, ANewCalculationStartsAFreshTape) {
     EXPECT_EQ(Shown(), "5.");
     Press("-");
     EXPECT_EQ(Left(), "TTL=");
+}
+
+TEST_F(ReviewTest, RecalledMemoryIsNoTotal) {
+    Press("2 x 3 = rcl 1 conv =");
+    EXPECT_EQ(Left(), "04  ");   // 2, 3 and the total before it
+    Press("-");
+    EXPECT_EQ(Left(), "TTL=");
+    EXPECT_EQ(Shown(), "6.");
+}
+
+TEST_F(ReviewTest, TotalIsRecordedInItsShownUnit) {
+    gPrefs.gaixPreferredDisplayUnit[2] = kYard;
+    Press("12 feet x 6 feet =");
+    EXPECT_EQ(Shown(), "8.");
+    Press("conv =");
+    EXPECT_EQ(Left(), "TTL=");
+    EXPECT_EQ(Shown(), "8.");
+    EXPECT_TRUE(Lit("YD"));
 }
 
 }  // namespace

@@ -141,6 +141,11 @@ TEST_F(EntryTest, CentsAreKeptAsTwoDecimals) {
     EXPECT_EQ(X().iDecimals, 2);
 }
 
+TEST_F(EntryTest, CentsOfAnAreaLeaveFeetInchDisplayAlone) {
+    Press("123456.5 feet feet = 5 feet 6 inch =");
+    EXPECT_EQ(Main(), "   5- 6");
+}
+
 TEST_F(EntryTest, KeyedDenominatorRaisesTheAccuracyUntilTheNextClear) {
     Press("3 \\ 32");
     EntryToValue();
@@ -160,6 +165,12 @@ TEST_F(EntryTest, ExponentKeySwitchesTheExponentDisplayOnAndSavesIt) {
     Press("2 conv \\");
     EXPECT_TRUE(gPrefs.gbIsExponentEnabled);
     EXPECT_EQ(platform.settings["joistline-tests_231_big/settings/gbIsExponentEnabled-K217"], "True");
+}
+
+TEST_F(EntryTest, ExponentKeepsTheUnitOfTheNumberBeingKeyed) {
+    Press("5 meter conv \\ 3 =");
+    EXPECT_EQ(Main(), "5000.000");
+    EXPECT_TRUE(Lit("M"));
 }
 
 TEST_F(EntryTest, ExponentKeyRightAfterClearDoesNothing) {

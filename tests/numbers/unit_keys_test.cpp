@@ -50,6 +50,9 @@ TEST_F(UnitKeysTest, Conversions) {
         {"100 conv 7 inch", "39", " 3 / 8", {"INCH", ""}},
         {"6 x 2 = feet", "12.", "", {"FEET", ""}},   // a plain result takes Feet as decimal feet
         {"12 feet =", "12- 0", "", {"FEET", ""}},
+        // A unit key completes the pending calculation first.
+        {"5 + 3 conv 9", "8.", "", {"M", ""}},
+        {"5 feet + 3 conv 9", "2438.4", "", {"M", ""}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -170,6 +173,23 @@ TEST_F(UnitKeysTest, ConvDigitSetsTheAccuracyOfALength) {
     Press("5 + 1 = conv 2");
     EXPECT_EQ(DisplayValue().iUnit, kAcre);
     EXPECT_EQ(gPrefs.gixDenominatorAccuracy, 3);
+}
+
+TEST_F(UnitKeysTest, AccuracyRightAfterAClearShowsAndLeavesAnEmptyEntry) {
+    Press("on/c conv 8");
+    EXPECT_EQ(gPrefs.gixDenominatorAccuracy, 2);
+    EXPECT_EQ(platform.waitedMs, 1000);   // shown for a second with FRAC
+    EXPECT_TRUE(gEntry.gbEntryActive);
+    Press("+ 5 =");
+    EXPECT_EQ(Trimmed(Main()), "5.");   // nothing of the 1/8 stays behind
+}
+
+TEST_F(UnitKeysTest, ShownAccuracyIsNotTheSixtyFourthsDisplay) {
+    Press("5 inch 1 = \\");   // the bar on a fraction shows 64ths
+    EXPECT_TRUE(gPrefs.gbSixtyFourths);
+    Press("rcl \\");
+    EXPECT_EQ(Left(), "STD ");
+    EXPECT_EQ(Trimmed(Fraction()), "1//16");
 }
 
 TEST_F(UnitKeysTest, BoardFeetWhileKeyingAThickness) {

@@ -123,6 +123,11 @@ TEST_F(PreferencesTest, HeadroomStepsByAnInchAndWraps) {
     Press("+");
     EXPECT_EQ(Reg(kHeadroom).dValue, 0.0);
     EXPECT_EQ(Stored("HDRM-K217"), "0");
+
+    // A headroom with a fraction steps by whole inches too.
+    Reg(kHeadroom).dValue = 80.5;
+    Press("+");
+    EXPECT_EQ(Stored("HDRM-K217"), "81.5");
 }
 
 TEST_F(PreferencesTest, ToggledSettings) {

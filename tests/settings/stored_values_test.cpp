@@ -90,6 +90,8 @@ TEST_F(StoredValuesTest, RefusedValuesKeepTheOldOneAndWriteNothing) {
         {"7 store 6", 6, 264},                   // a plain number for an area
         {"15 feet 1 store 8", 58, 10},           // a floor above 15 feet
         {"200 inch store 8", 58, 10},
+        {"5 meter store 8", 58, 10},             // 16.4 feet, held in metres
+        {"7 yds = store 8", 58, 10},             // 21 feet, held in yards
         {"5 conv 4 store 5", 22, 16},            // a weight
     };
     for (const auto& c : cases) {
@@ -105,6 +107,10 @@ TEST_F(StoredValuesTest, RefusedValuesKeepTheOldOneAndWriteNothing) {
         Press("3 + 4 =");
         EXPECT_EQ(Shown(), "7.");
     }
+    // 200 millimetres are well under 15 feet.
+    Press("on/c on/c 200 conv 9 store 8");
+    EXPECT_EQ(Left(), "FLOR");
+    EXPECT_DOUBLE_EQ(Reg(58).dValue, 200.0);
     // 15 feet itself is accepted.
     Press("on/c on/c 15 feet store 8");
     EXPECT_DOUBLE_EQ(Reg(58).dValue, 180.0);
