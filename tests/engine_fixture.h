@@ -18,14 +18,26 @@
 
 namespace jl::testing {
 
+// The settings-store application name of the tests.
+inline const std::string kApp = "joistline-tests_231_big";
+
+// Where the in-memory store keeps a key of section "Settings".
+inline std::string SettingAddress(const std::string& key) { return kApp + "/settings/" + key; }
+
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override { Start("K217"); }
 
     void Start(const std::string& model) {
         FreshEngineState(platform);
-        EngineStart("joistline-tests_231_big");
+        EngineStart(kApp);
         ChooseModel(model);
+    }
+
+    // A setting as stored, or "<missing>".
+    std::string Stored(const std::string& key) const {
+        auto it = platform.settings.find(SettingAddress(key));
+        return it == platform.settings.end() ? std::string("<missing>") : it->second;
     }
 
     // Presses the keys of whitespace-separated key-player tokens.
@@ -45,6 +57,7 @@ protected:
         return s.substr(first, s.find_last_not_of(' ') - first + 1);
     }
 
+    std::string Shown() const { return Trimmed(Main()); }
     std::string Left() const { return DisplayField(kLeftField); }
     std::string Main() const { return DisplayField(kMainField); }
     std::string Fraction() const { return DisplayField(kFractionField); }

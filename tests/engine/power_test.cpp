@@ -6,12 +6,10 @@
 namespace jl::testing {
 namespace {
 
-const std::string kApp = "joistline-tests_231_big";
-
 class PowerTest : public EngineTest {
 protected:
-    std::string& Stored(const std::string& key) { return platform.settings[kApp + "/settings/" + key]; }
-    bool IsStored(const std::string& key) const { return platform.settings.count(kApp + "/settings/" + key) == 1; }
+    std::string& Stored(const std::string& key) { return platform.settings[SettingAddress(key)]; }
+    bool IsStored(const std::string& key) const { return platform.settings.count(SettingAddress(key)) == 1; }
 };
 
 TEST_F(PowerTest, FirstRunWritesTheDefaultsOfBothModels) {

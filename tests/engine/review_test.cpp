@@ -7,10 +7,7 @@
 namespace jl::testing {
 namespace {
 
-class ReviewTest : public EngineTest {
-protected:
-    std::string Shown() const { return Trimmed(Main()); }
-};
+using ReviewTest = EngineTest;
 
 TEST_F(ReviewTest, EmptyTapeShowsNone) {
     Press("conv =");

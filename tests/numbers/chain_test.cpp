@@ -7,11 +7,7 @@
 namespace jl::testing {
 namespace {
 
-class ChainTest : public EngineTest {
-protected:
-    // The main field without its padding.
-    std::string Shown() const { return Trimmed(Main()); }
-};
+using ChainTest = EngineTest;
 
 struct KeysAndResult {
     const char* keys;

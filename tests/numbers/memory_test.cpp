@@ -7,15 +7,8 @@
 namespace jl::testing {
 namespace {
 
-const std::string kApp = "joistline-tests_231_big";
-
 class MemoryTest : public EngineTest {
 protected:
-    std::string Shown() const { return Trimmed(Main()); }
-    std::string Stored(const std::string& key) const {
-        auto it = platform.settings.find(kApp + "/settings/" + key);
-        return it == platform.settings.end() ? std::string("<missing>") : it->second;
-    }
     const DimValue& Total() const { return Reg(kMemoryTotal); }
     double Count() const { return Reg(kMemoryCount).dValue; }
 };

@@ -10,7 +10,6 @@ namespace {
 
 class UnitKeysTest : public EngineTest {
 protected:
-    std::string Shown() const { return Trimmed(Main()); }
     // The weight per volume, as the materials functions keep it.
     void WeightPerVolume(double value, int16_t unit) { Reg(kWeightPerVolume) = DimValue{value, 1, unit, 0, -1, false}; }
 };

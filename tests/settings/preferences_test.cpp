@@ -8,16 +8,7 @@
 namespace jl::testing {
 namespace {
 
-const std::string kApp = "joistline-tests_231_big";
-
-class PreferencesTest : public EngineTest {
-protected:
-    std::string Stored(const std::string& key) const {
-        auto it = platform.settings.find(kApp + "/settings/" + key);
-        return it == platform.settings.end() ? std::string("<missing>") : it->second;
-    }
-    std::string Shown() const { return Trimmed(Main()); }
-};
+using PreferencesTest = EngineTest;
 
 TEST_F(PreferencesTest, StoreStepsThroughTwelveItemsAndWraps) {
     const char* words[] = {"FRAC", "AREA", "VOL ", "HDRM", "RAKE", "AW  ",

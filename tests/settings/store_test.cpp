@@ -11,14 +11,11 @@
 namespace jl::testing {
 namespace {
 
-const std::string kApp = "joistline-tests_231_big";
-
 class StoreTest : public EngineTest {
 protected:
-    std::string& Stored(const std::string& key) { return platform.settings[kApp + "/settings/" + key]; }
-    bool Has(const std::string& key) const { return platform.settings.count(kApp + "/settings/" + key) == 1; }
-    void Remove(const std::string& key) { platform.settings.erase(kApp + "/settings/" + key); }
-    std::string Shown() const { return Trimmed(Main()); }
+    std::string& Stored(const std::string& key) { return platform.settings[SettingAddress(key)]; }
+    bool Has(const std::string& key) const { return platform.settings.count(SettingAddress(key)) == 1; }
+    void Remove(const std::string& key) { platform.settings.erase(SettingAddress(key)); }
 };
 
 TEST(StoredRealTest, TextOfRealNumbers) {

@@ -9,15 +9,8 @@
 namespace jl::testing {
 namespace {
 
-const std::string kApp = "joistline-tests_231_big";
-
 class StoredValuesTest : public EngineTest {
 protected:
-    std::string Stored(const std::string& key) const {
-        auto it = platform.settings.find(kApp + "/settings/" + key);
-        return it == platform.settings.end() ? std::string("<missing>") : it->second;
-    }
-    std::string Shown() const { return Trimmed(Main()); }
     std::map<std::string, std::string> SettingsNow() const { return platform.settings; }
 };
 
