@@ -93,6 +93,17 @@ TEST_F(IniSettingsTest, HandWrittenCommasStayOneText) {
     EXPECT_EQ(again.Read("Settings", "CompanyInfo"), "Brown, Inc.");
 }
 
+TEST_F(IniSettingsTest, PerUserStoreIsAFileNamedAfterTheApplication) {
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Q(dir_.string()));
+    {
+        auto store = IniSettings::ForUser("joistline_231_big");
+        store->Write("Settings", "Calc", "K394");
+        ASSERT_TRUE(store->Sync());
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "JoistlinePro" / "joistline_231_big.ini"));
+    EXPECT_EQ(IniSettings::ForUser("joistline_231_big")->Read("settings", "Calc"), "K394");
+}
+
 TEST_F(IniSettingsTest, UnwritableFileKeepsTheValuesForTheRun) {
     // A file inside something that is not a folder can never be written.
     WriteFile("plain", "x");
