@@ -97,11 +97,15 @@ void EvaluateAll() {
         FinishEntry(5);
     }
     while (gChain.giChainIndex > 0) {
-        if (!ReductionDue()) {
-            // An entry below without a pending operator ends the calculation there.
-            Reg(DisplayRegister() - 1).iOperator = kOpNothing;
+        if (ReductionDue()) {
+            EvaluateTopPair(true);
+        } else {
+            // An entry below with nothing pending gives way to the shown value.
+            const int top = DisplayRegister();
+            Reg(top - 1) = Reg(top);
+            Reg(top) = DimValue{};
+            --gChain.giChainIndex;
         }
-        EvaluateTopPair(true);
     }
     DisplayValue().iOperator = 5;
     gPanel.giPendingParens = 0;
