@@ -1,6 +1,9 @@
 #include "cli/key_player.h"
 
+#include <cctype>
 #include <istream>
+#include <iterator>
+#include <string_view>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -36,6 +39,9 @@ public:
         }
     }
 
+    // The key player prints no tape, so it keeps none.
+    void AppendTapeRow(const TapeCells&) override {}
+
 private:
     IniSettings* file_;
 };
@@ -49,10 +55,27 @@ struct Options {
     std::vector<std::string> tokens;
 };
 
-struct Press {
-    std::string token;
+// The keys to press, token by token, kept flat: a million keys from
+// standard input take a few megabytes.
+struct Script {
+    std::string input;                      // standard input, when the keys come from there
+    std::vector<std::string_view> tokens;
     std::vector<KeyIndex> keys;
+    std::vector<size_t> ends;               // the keys of token i end at ends[i]
 };
+
+std::vector<std::string_view> Tokens(const std::string& text) {
+    std::vector<std::string_view> tokens;
+    size_t i = 0;
+    while (true) {
+        while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+        if (i >= text.size()) break;
+        const size_t start = i;
+        while (i < text.size() && !std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+        tokens.emplace_back(text.data() + start, i - start);
+    }
+    return tokens;
+}
 
 std::string BaseName(const std::string& path) {
     const size_t slash = path.find_last_of("/\\");
@@ -115,19 +138,23 @@ int RunKeyPlayer(const std::string& programName, const std::vector<std::string>&
         err << "joistline-keys: " << error << '\n';
         return 2;
     }
+    Script script;
     if (options.tokens.empty()) {
-        std::string token;
-        while (in >> token) options.tokens.push_back(token);
+        script.input.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        script.tokens = Tokens(script.input);
+    } else {
+        script.tokens.assign(options.tokens.begin(), options.tokens.end());
     }
-    std::vector<Press> presses;
-    presses.reserve(options.tokens.size());
-    for (const auto& token : options.tokens) {
-        auto keys = KeysForToken(token);
+    // Every token is checked before the first key is pressed.
+    script.ends.reserve(script.tokens.size());
+    for (std::string_view token : script.tokens) {
+        auto keys = KeysForToken(std::string(token));
         if (!keys) {
             err << "joistline-keys: unknown key '" << token << "'\n";
             return 2;
         }
-        presses.push_back({token, std::move(*keys)});
+        script.keys.insert(script.keys.end(), keys->begin(), keys->end());
+        script.ends.push_back(script.keys.size());
     }
     std::unique_ptr<IniSettings> file;
     if (!options.settingsFile.empty()) file = std::make_unique<IniSettings>(QString::fromStdString(options.settingsFile));
@@ -140,11 +167,12 @@ int RunKeyPlayer(const std::string& programName, const std::vector<std::string>&
     if (model.empty()) model = ReadSetting("Calc").value_or("K217");
     ChooseModel(model);
 
-    for (const auto& press : presses) {
-        for (KeyIndex key : press.keys) CalcKeyPress(key);
-        if (options.trace) PrintState(out, press.token);
+    size_t next = 0;
+    for (size_t t = 0; t < script.tokens.size(); ++t) {
+        for (; next < script.ends[t]; ++next) CalcKeyPress(script.keys[next]);
+        if (options.trace) PrintState(out, std::string(script.tokens[t]));
     }
-    std::string last = presses.empty() ? std::string() : presses.back().token;
+    std::string last = script.tokens.empty() ? std::string() : std::string(script.tokens.back());
     if (options.paste) {
         PasteValue(Utf8ToLatin1(*options.paste));
         last = "paste";
