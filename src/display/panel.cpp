@@ -19,8 +19,6 @@ namespace jl {
 
 namespace {
 
-constexpr int kDenominatorTable[6] = {2, 4, 8, 16, 32, 64};
-
 bool& Flag(int index) { return gPanel.gabAnnunciator[static_cast<size_t>(index)]; }
 
 int CountSeparators(const std::string& text) {
@@ -141,7 +139,7 @@ std::string ComposeFractionField() {
     } else if (gPrefs.gbPrefMode && gPrefs.giPrefStep == 0 && gPanel.giDisplayMessage == 0) {
         n = "1";
         b = "/";
-        d = std::to_string(kDenominatorTable[std::clamp<int>(gPrefs.gixPermanentDenominatorAccuracy, 0, 5)]);
+        d = std::to_string(DenominatorAt(gPrefs.gixPermanentDenominatorAccuracy));
     } else if (gPanel.gbExtendedDigits) {
         if (ReadNumber(gPanel.gsExtraDigits) != 0.0 || !Flag(kAnnExtended) || Flag(kAnnMoney)) n = gPanel.gsExtraDigits;
         if (Flag(kAnnMoney)) b = "//";
@@ -295,12 +293,6 @@ bool FitToDisplay() {
     }
 }
 
-bool ShowsAsFraction(const DimValue& x) {
-    if (x.iDim != 1) return false;
-    if (x.iUnit == kFeetInch || x.iUnit == kInchFraction) return true;
-    return (x.iUnit == kInch || x.iUnit == kFeet) && !gPanel.gbDecimalFeetInch;
-}
-
 // The formatted display register; returns true when `text` is final and
 // takes no padding.
 bool ComposeValue(std::string& text) {
@@ -416,7 +408,7 @@ std::string ComposeMessage() {
     ResetEntry();
     ClearChain();
     gChain.giLastOperator = -1;
-    gKey.giModifiers &= static_cast<int16_t>(~(kModConv | kModStore | kModRcl | kModFresh));
+    ClearModifiers(kModConv | kModStore | kModRcl | kModFresh);
     const int code = gPanel.giDisplayMessage;
     std::string text;
     if (code == kMsgUnimplemented) {

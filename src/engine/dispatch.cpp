@@ -6,6 +6,7 @@
 #include "display/panel.h"
 #include "engine/calc_error.h"
 #include "engine/key_table.h"
+#include "engine/power.h"
 #include "engine/review.h"
 #include "engine/state.h"
 #include "numbers/arithmetic.h"
@@ -26,8 +27,7 @@ constexpr int kInternalFailureNumber = 51;
 void CountKey(KeyIndex key) {
     KeyCycleState& k = gKey;
     const KeyEntry& row = KeyRow(key);
-    const bool conv = (k.giModifiers & kModConv) != 0;
-    k.gbUnitKey = (conv || (key == k.giLastUnitKey && k.gbUnitKey)) ? row.IsSecondUnitKey : row.IsUnitKey;
+    k.gbUnitKey = (ModifierPending(kModConv) || (key == k.giLastUnitKey && k.gbUnitKey)) ? row.IsSecondUnitKey : row.IsUnitKey;
     if (k.gbUnitKey) {
         k.gbUnitToggle = key == k.giLastUnitKey ? !k.gbUnitToggle : false;
         if (key == k.giLastUnitKey && (k.gbUnitAgain || gEntry.gbEntryActive)) {
@@ -86,7 +86,7 @@ void RunKey(KeyIndex key) {
         if (key == kWidth) handled = kCos;
         if (key == kHeight) handled = kTan;
     }
-    if (gKey.giModifiers & kModConv) {
+    if (ModifierPending(kModConv)) {
         KeyShifted(handled);
     } else {
         KeyPlain(handled);
@@ -95,17 +95,14 @@ void RunKey(KeyIndex key) {
     if (gKey.giLastKey != kNoKey) {
         gKey.giPrevKeyPhase = gKey.giKeyPhase;
         if (gKey.gbResultFlag) CommitResult();
-        if (!prefix) gKey.giModifiers &= static_cast<int16_t>(~kPrefixBits);
+        if (!prefix) ClearModifiers(kPrefixBits);
     }
-    if (gKey.giModifiers & kModResultUnit) AdjustResultUnit();
+    if (ModifierPending(kModResultUnit)) AdjustResultUnit();
 }
 
-void RecordFailure(int16_t code, int number = 0) {
-    if (gPanel.giDisplayMessage != 0) return;
-    gPanel.giDisplayMessage = code;
-    if (code == kMsgRuntime) gKey.giRuntimeError = number;
-}
+void RecordFailure(int16_t code, int number = 0);
 
+// Runs one step of a key; a failure becomes the pending message.
 template <typename Step>
 void Guarded(Step step) {
     try {
@@ -119,6 +116,12 @@ void Guarded(Step step) {
     }
 }
 
+void RecordFailure(int16_t code, int number) {
+    if (gPanel.giDisplayMessage != 0) return;
+    gPanel.giDisplayMessage = code;
+    if (code == kMsgRuntime) gKey.giRuntimeError = number;
+}
+
 }  // namespace
 
 void KeyDispatch(KeyIndex key) {
@@ -128,16 +131,25 @@ void KeyDispatch(KeyIndex key) {
     if (!gKey.gbPowerOn && key != kOnClear) return;
     Guarded([key] { RunKey(key); });
     const bool failed = gPanel.giDisplayMessage != 0;
-    gKey.giModifiers &= static_cast<int16_t>(~(kModResultUnit | kModSameFamily));
+    ClearModifiers(kModResultUnit | kModSameFamily);
     gRegs.saveDepth = 0;
-    Guarded([] { RefreshDisplay(); });
-    // A failure while composing shows as a message of its own.
-    if (gPanel.giDisplayMessage != 0) Guarded([] { RefreshDisplay(); });
+    RefreshShowingFailure();
     if (failed) {
         DropRowsAfterKey();
     } else {
         WriteRowsAfterKey();
     }
+}
+
+void RefreshShowingFailure() {
+    Guarded([] { RefreshDisplay(); });
+    // A failure while composing shows as a message of its own.
+    if (gPanel.giDisplayMessage != 0) Guarded([] { RefreshDisplay(); });
+}
+
+void KeyOnClearOutsideCycle() {
+    Guarded([] { KeyOnClear(); });
+    RefreshShowingFailure();
 }
 
 void CalcKeyPress(KeyIndex key) { KeyDispatch(key); }
@@ -156,7 +168,7 @@ void CalcKeyPressFromPad(KeyIndex key) {
 }
 
 void MarkPrefixRun(int16_t bit) {
-    if (gKey.giModifiers & bit) {
+    if (ModifierPending(bit)) {
         if (!gKey.gbPrefixRun) gKey.giKeyRepeat = 0;
         gKey.gbPrefixRun = true;
     } else if (gKey.giKeyRepeat == 0) {

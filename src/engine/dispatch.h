@@ -14,6 +14,12 @@ void CalcKeyPressFromPad(KeyIndex key);
 void CalcKeyPress(KeyIndex key);
 void KeyDispatch(KeyIndex key);
 
+// Recomposes the display; a failure while composing shows as its message.
+void RefreshShowingFailure();
+// The On/C operation run directly, without the key cycle (a paste starts so),
+// and the display recomposed.
+void KeyOnClearOutsideCycle();
+
 // First and second function handlers of the two shipped models.
 void KeyPlain(KeyIndex key);
 void KeyShifted(KeyIndex key);

@@ -24,15 +24,13 @@ constexpr int kIgnoreUnitJumper = 6;
 
 [[noreturn]] void Unimplemented() { RaiseCalcError(kMsgUnimplemented); }
 
-bool Pending(int16_t bit) { return (gKey.giModifiers & bit) != 0; }
-void ClearBits(int16_t bits) { gKey.giModifiers &= static_cast<int16_t>(~bits); }
 
 void DigitKey(int digit) {
-    if (Pending(kModConv)) {
+    if (ModifierPending(kModConv)) {
         ConvDigitKey(digit);
         return;
     }
-    if (Pending(kModStore) || Pending(kModRcl)) {
+    if (ModifierPending(kModStore) || ModifierPending(kModRcl)) {
         // Store or Rcl with a digit names a memory or a stored value.
         if (digit >= 1 && digit <= 3) {
             MemoryDigit(digit);
@@ -43,10 +41,7 @@ void DigitKey(int digit) {
             return;
         }
         // The trig model has no blocks.
-        if (digit == 4 && gMachine.giCalcModel != 0) {
-            ClearBits(kModStore | kModRcl);
-            return;
-        }
+        if (digit == 4 && gMachine.giCalcModel != 0) return;
         // Blocks (4) and the weight per volume (0) belong to the materials functions.
         Unimplemented();
     }
@@ -54,26 +49,26 @@ void DigitKey(int digit) {
 }
 
 void DoubleZeroKey() {
-    if (Pending(kModStore) || Pending(kModRcl)) Unimplemented();
-    ClearBits(kModConv);
+    if (ModifierPending(kModStore) || ModifierPending(kModRcl)) Unimplemented();
+    ClearModifiers(kModConv);
     KeyNumber(0);
     KeyNumber(0);
 }
 
 void ConvKey() {
-    if (Pending(kModConv)) {
-        ClearBits(kModConv);
+    if (ModifierPending(kModConv)) {
+        ClearModifiers(kModConv);
         return;
     }
-    gKey.giModifiers |= kModConv;
+    SetModifiers(kModConv);
     gPanel.gsLeftWord = "CONV";
 }
 
 void UnitKeyPress(int16_t unit) {
     // A unit key keeps the phase of the key before it.
     gKey.giKeyPhase = gKey.giPrevKeyPhase;
-    ClearBits(kModRcl | kModStore);
-    if (Pending(kModConv)) {
+    ClearModifiers(kModRcl | kModStore);
+    if (ModifierPending(kModConv)) {
         UnitKey(unit);
         return;
     }
@@ -85,7 +80,7 @@ void UnitKeyPress(int16_t unit) {
 
 void OperatorKeyPress(int16_t op) {
     MarkPrefixRun(kModRcl);
-    if (Pending(kModRcl)) {
+    if (ModifierPending(kModRcl)) {
         if (op == kOpAdd) EnterPi();
         if (op == kOpMultiply) {
             gKey.giKeyRepeat = 2;
@@ -112,7 +107,7 @@ void OperatorKeyPress(int16_t op) {
 }
 
 void EqualsKeyPress() {
-    if (Pending(kModRcl)) {
+    if (ModifierPending(kModRcl)) {
         ReviewEnter();
         return;
     }

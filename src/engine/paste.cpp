@@ -1,17 +1,13 @@
 #include "engine/paste.h"
 
 #include "display/panel.h"
-#include "engine/calc_error.h"
 #include "engine/dispatch.h"
-#include "engine/power.h"
 #include "engine/state.h"
 #include "platform/platform.h"
 
 namespace jl {
 
 namespace {
-
-constexpr char kDisplayExponentMinus = '\xAF';
 
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
@@ -30,23 +26,8 @@ std::string Normalised(const std::string& text) {
     ReplaceAll(out, " -", "-");
     ReplaceAll(out, " /", "/");
     ReplaceAll(out, "/ ", "/");
-    ReplaceAll(out, std::string(1, kDisplayExponentMinus), "^ -");
+    ReplaceAll(out, std::string(1, kExponentMinus), "^ -");
     return out;
-}
-
-// The On/C operation itself, outside the key cycle.
-void OnClearDirectly() {
-    try {
-        KeyOnClear();
-    } catch (const CalcError& e) {
-        gPanel.giDisplayMessage = e.code;
-    }
-    try {
-        RefreshDisplay();
-    } catch (const CalcError& e) {
-        gPanel.giDisplayMessage = e.code;
-        RefreshDisplay();
-    }
 }
 
 struct PastingFlag {
@@ -58,7 +39,7 @@ struct PastingFlag {
 
 void PasteValue(const std::string& raw) {
     const PastingFlag pasting;
-    OnClearDirectly();
+    KeyOnClearOutsideCycle();
     const std::string text = Normalised(raw);
     const bool hasSlash = text.find('/') != std::string::npos;
     const bool hasCaret = text.find('^') != std::string::npos;

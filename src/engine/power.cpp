@@ -21,11 +21,6 @@ namespace {
 
 enum Jumper : int { kJP1 = 0, kJP2 = 1, kJP3 = 2, kJP4 = 3, kJP5 = 4, kOneSecondDisplay = 5, kIgnoreUnit = 6 };
 
-bool PendingArithmetic() {
-    const int16_t op = CurrentOperator();
-    return op >= 0 && op <= 3;
-}
-
 }  // namespace
 
 void ClearEntry() {
@@ -43,7 +38,7 @@ void ClearEntry() {
         }
     }
     ResetEntry();
-    gKey.giModifiers &= static_cast<int16_t>(~kModFresh);
+    ClearModifiers(kModFresh);
     gEntry.clearedSinceKey = true;
 }
 
@@ -80,7 +75,7 @@ void KeyOnClear() {
         PowerOnClear();
         gKey.gbPowerOn = true;
     }
-    if (gKey.giKeyRepeat == 0 && !PendingArithmetic()) TapeRow(17, "", "", "", "");
+    if (gKey.giKeyRepeat == 0 && !IsArithmeticOperator(CurrentOperator())) TapeRow(17, "", "", "", "");
 }
 
 void PowerOff(bool clearMemory) {
@@ -169,9 +164,9 @@ void SelectModel(int selector) {
     j[kJP1] = (selector & 1) != 0;
     j[kJP2] = (selector & 2) != 0;
     j[kJP3] = (selector & 4) != 0;
+    // The reset that keeps the settings loads the model's preferences.
     HardwareReset(true);
     RefreshDisplay();
-    LoadModelSettings();
 }
 
 void ChooseModel(const std::string& code) {
@@ -196,7 +191,6 @@ void EngineStart(const std::string& applicationName) {
     } else {
         if (gMachine.gsCalc != "K394") gMachine.gsCalc = "K217";
         HardwareReset(true);
-        LoadModelSettings();
     }
     gKey.gbPowerOn = false;
     RefreshDisplay();

@@ -101,9 +101,7 @@ void ReviewClear() {
     DisplayValue() = shown;
 }
 
-void ReviewReadInto(int16_t slot, int r) { Reg(r) = Slot(slot).Value; }
 void ReviewWrite(int16_t slot, int r) { Slot(slot).Value = Reg(r); }
-int16_t ReviewOperator(int16_t slot) { return Slot(slot).Operator; }
 int16_t ReviewWritePosition() { return gReview.writePos; }
 
 }  // namespace jl

@@ -15,10 +15,8 @@ void ReviewEnter();
 // Leaves review mode showing the newest entry.
 void ReviewLeave();
 int16_t ReviewHeld();
-// Accessors for the one-operand functions and the result-unit adjustment.
-void ReviewReadInto(int16_t slot, int r);
+// The one-operand functions put their result into the slot of their operand.
 void ReviewWrite(int16_t slot, int r);
-int16_t ReviewOperator(int16_t slot);
 int16_t ReviewWritePosition();
 
 }  // namespace jl

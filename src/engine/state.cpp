@@ -21,7 +21,6 @@ void FreshEngineState(Platform& platform) {
     gChain = ChainState{};
     gPrefs = PrefState{};
     gReview = ReviewState{};
-    for (auto& v : gRegs.gaRegister) v = DimValue{};
     gPlatform = &platform;
 }
 

@@ -180,6 +180,12 @@ extern PrefState gPrefs;
 extern ReviewState gReview;
 extern Platform* gPlatform;
 
+// The modifier word of the key cycle: Conv, Rcl, Store, fresh value and the
+// result-unit requests.
+inline bool ModifierPending(int16_t bits) { return (gKey.giModifiers & bits) != 0; }
+inline void SetModifiers(int16_t bits) { gKey.giModifiers = static_cast<int16_t>(gKey.giModifiers | bits); }
+inline void ClearModifiers(int16_t bits) { gKey.giModifiers = static_cast<int16_t>(gKey.giModifiers & ~bits); }
+
 // Every record back to its initial values, the platform attached, nothing
 // built or started yet.
 void FreshEngineState(Platform& platform);

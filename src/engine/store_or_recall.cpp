@@ -9,11 +9,11 @@ namespace jl {
 
 void StoreOrRecall(int r) {
     PushRegister(r);
-    if (gKey.giModifiers & kModRcl) {
+    if (ModifierPending(kModRcl)) {
         gKey.giPressKind = kPressRecall;
     } else if (gKey.gbPercentResult) {
         gKey.giPressKind = kPressEnteredFromPercent;
-    } else if ((gKey.giModifiers & kModStore) || (gKey.giModifiers & kModFresh)) {
+    } else if (ModifierPending(kModStore) || ModifierPending(kModFresh)) {
         gKey.giPressKind = kPressEntered;
     } else {
         gKey.giPressKind = kPressPlain;

@@ -16,8 +16,8 @@ void SetResultUnitRequest() {
     const DimValue& y = Y();
     if (DimensionClass(x) == 0 || DimensionClass(y) == 0) return;
     if (IsMetricUnit(x.iUnit) && IsMetricUnit(y.iUnit)) return;
-    gKey.giModifiers |= kModResultUnit;
-    if (UnitFamily(x.iUnit) == UnitFamily(y.iUnit)) gKey.giModifiers |= kModSameFamily;
+    SetModifiers(kModResultUnit);
+    if (UnitFamily(x.iUnit) == UnitFamily(y.iUnit)) SetModifiers(kModSameFamily);
 }
 
 // A value in one of the special units rewritten as a length-based value;
@@ -283,7 +283,7 @@ void AdjustResultUnit() {
     if (dim < 1 || dim > 3) return;
     int16_t target = gPrefs.gaixPreferredDisplayUnit[static_cast<size_t>(dim)];
     if (target == 0) {
-        if (gKey.giModifiers & kModSameFamily) return;
+        if (ModifierPending(kModSameFamily)) return;
         target = dim == 1 ? kFeetInch : (dim == 2 ? kFeet : kYard);
     }
     ConvertWithDensity(r, target);

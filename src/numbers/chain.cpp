@@ -21,14 +21,12 @@ namespace {
 constexpr int16_t kLastChainIndex = 19;
 constexpr int16_t kPercentMark = 32;
 
-bool PendingArithmetic(int16_t op) { return op >= 0 && op <= 3; }
-
 void Advance() {
     if (gChain.giChainIndex < kLastChainIndex) ++gChain.giChainIndex;
 }
 
 void AdvanceIfPending() {
-    if (gChain.giChainIndex == -1 || PendingArithmetic(CurrentOperator())) Advance();
+    if (gChain.giChainIndex == -1 || IsArithmeticOperator(CurrentOperator())) Advance();
 }
 
 // A reduction is due while the entry below waits with an operator.
@@ -74,20 +72,19 @@ void Reduce(bool final) {
 // and keeps being brought there until equals.
 void AdjustAfterOperator() {
     const DimValue& shown = DisplayValue();
-    const int16_t bits = gKey.giModifiers;
-    if (!IsPlain(shown) && (bits & kModResultUnit) && !(bits & kModSameFamily)) {
+    if (!IsPlain(shown) && ModifierPending(kModResultUnit) && !ModifierPending(kModSameFamily)) {
         gChain.gbAdjustArmed = true;
-        gKey.giModifiers &= static_cast<int16_t>(~kModResultUnit);
+        ClearModifiers(kModResultUnit);
     }
     if (gChain.gbAdjustArmed) {
-        gKey.giModifiers &= static_cast<int16_t>(~kModSameFamily);
+        ClearModifiers(kModSameFamily);
         AdjustResultUnit();
     }
 }
 
 // Equals without its repeat rules: everything pending is evaluated.
 void EvaluateAll() {
-    if (!gEntry.gbEntryActive && PendingArithmetic(CurrentOperator())) {
+    if (!gEntry.gbEntryActive && IsArithmeticOperator(CurrentOperator())) {
         // "5 + =": the shown value is also the right operand.
         DimValue duplicate = DisplayValue();
         Advance();
@@ -109,7 +106,7 @@ void EvaluateAll() {
     }
     DisplayValue().iOperator = 5;
     gPanel.giPendingParens = 0;
-    gKey.giModifiers |= kModFresh;
+    SetModifiers(kModFresh);
 }
 
 // The result of a calculation goes to the review tape in the unit it will
@@ -118,9 +115,9 @@ void EvaluateAll() {
 void RecordTotal() {
     AdjustAfterOperator();
     gChain.gbAdjustArmed = false;
-    if (gKey.giModifiers & kModResultUnit) {
+    if (ModifierPending(kModResultUnit)) {
         AdjustResultUnit();
-        gKey.giModifiers &= static_cast<int16_t>(~(kModResultUnit | kModSameFamily));
+        ClearModifiers(kModResultUnit | kModSameFamily);
     }
     ReviewRecord(DisplayRegister(), 5);
 }
@@ -156,13 +153,13 @@ void CommitResult() {
     entry.iDecimals = 0;
     entry.iOperator = 5;
     ResetEntry();
-    gKey.giModifiers &= static_cast<int16_t>(~kModFresh);
+    ClearModifiers(kModFresh);
 }
 
 void FinishEntry(int16_t op) {
     if (gEntry.gbEntryActive) {
         EntryToValue();
-        const bool newCalculation = !PendingArithmetic(CurrentOperator());
+        const bool newCalculation = !IsArithmeticOperator(CurrentOperator());
         AdvanceIfPending();
         DisplayValue() = X();
         DisplayValue().iOperator = -1;
@@ -184,24 +181,24 @@ void EnterPi() {
 }
 
 void OperatorKey(int16_t op) {
-    if (!gEntry.gbEntryActive && !(gKey.giModifiers & kModFresh) && gChain.giChainIndex > 0) {
+    if (!gEntry.gbEntryActive && !ModifierPending(kModFresh) && gChain.giChainIndex > 0) {
         // The previous key was an operator: the new one replaces it.
         const int16_t below = Reg(DisplayRegister() - 1).iOperator;
         if (below != -1) {
             ReviewRecord(DisplayRegister(), below);
-            gKey.giModifiers &= static_cast<int16_t>(~(kModResultUnit | kModSameFamily));
+            ClearModifiers(kModResultUnit | kModSameFamily);
         }
     }
     FinishEntry(op);
     Reduce(false);
     DisplayValue().iOperator = op;
     gChain.giLastOperator = op;
-    gKey.giModifiers &= static_cast<int16_t>(~kModFresh);
+    ClearModifiers(kModFresh);
     AdjustAfterOperator();
 }
 
 void EqualsKey() {
-    if (PendingArithmetic(gChain.giLastOperator)) {
+    if (IsArithmeticOperator(gChain.giLastOperator)) {
         if (gKey.giKeyRepeat > 0 && gChain.giChainIndex >= 0) {
             // Equals again: the last operation once more with its right operand.
             DisplayValue().iOperator = gChain.giLastOperator;
@@ -238,7 +235,7 @@ void PercentKey() {
     DimValue fraction = p;
     fraction.dValue = p.dValue / 100.0;
     const int16_t o = CurrentOperator();
-    if (PendingArithmetic(o)) {
+    if (IsArithmeticOperator(o)) {
         TapeRow(1, FormatDecimal(p.dValue, 7, "######"), "%", OperatorSign(o), "");
         ReviewRecord(kX, static_cast<int16_t>(o + kPercentMark));
         if (o == kOpMultiply || o == kOpDivide) {
@@ -268,7 +265,7 @@ void PercentKey() {
         ReviewRecord(kX, 7);
         CommitResult();
     }
-    gKey.giModifiers |= kModFresh;
+    SetModifiers(kModFresh);
     gKey.gbPercentResult = true;
 }
 
@@ -280,7 +277,7 @@ void UnaryKey(int16_t op) {
     KeyOperate(op);
     if (recorded) ReviewWrite(slot, kX);
     CommitResult();
-    gKey.giModifiers |= kModFresh;
+    SetModifiers(kModFresh);
     if (op == kOpSquareRoot) TapeRowAfterKey(5, "", "", "");
 }
 

@@ -14,6 +14,8 @@ void CommitResult();
 void FinishEntry(int16_t op);
 // Loads the plain number pi with the left word "PI  ".
 void EnterPi();
+// Minus, plus, divide or multiply: an operator that waits for its right operand.
+inline bool IsArithmeticOperator(int16_t op) { return op >= 0 && op <= 3; }
 // The operator pending on the current chain entry, or -1.
 int16_t CurrentOperator();
 

@@ -162,7 +162,7 @@ void StartEntry() {
         ResetRecord();
         gEntry.gbEntryActive = true;
     }
-    gKey.giModifiers |= kModFresh;
+    SetModifiers(kModFresh);
 }
 
 void KeyNumber(int digit) {
@@ -250,17 +250,14 @@ void PointKey() {
 }
 
 void FractionBarKey() {
-    if (gKey.giModifiers & kModRcl) {
-        gKey.giModifiers &= static_cast<int16_t>(~kModRcl);
+    if (ModifierPending(kModRcl)) {
+        ClearModifiers(kModRcl);
         ShowAccuracy();
         return;
     }
     EntryRecord& e = E();
     if (!gEntry.gbEntryActive) {
-        const DimValue& v = DisplayValue();
-        const bool fraction = v.iDim == 1 && (v.iUnit == kFeetInch || v.iUnit == kInchFraction ||
-                                              ((v.iUnit == kInch || v.iUnit == kFeet) && !gPanel.gbDecimalFeetInch));
-        if (fraction) gPrefs.gbSixtyFourths = !gPrefs.gbSixtyFourths;
+        if (ShowsAsFraction(DisplayValue())) gPrefs.gbSixtyFourths = !gPrefs.gbSixtyFourths;
         return;
     }
     const bool hasMark = e.bFeetMark || e.bInchMark;
@@ -304,7 +301,7 @@ void ExponentKey() {
     WriteBoolSetting(ModelKey("gbIsExponentEnabled-"), true);
     // The exponent belongs to the number being keyed, whatever its unit.
     if (gEntry.gbEntryActive) {
-        gKey.giModifiers |= kModFresh;
+        SetModifiers(kModFresh);
     } else {
         StartEntry();
     }
@@ -313,7 +310,9 @@ void ExponentKey() {
     e.bExponent = true;
 }
 
-bool EntryTakesUnit(int16_t unit) {
+// The number being keyed takes the unit key: it has no unit yet, Inch
+// follows Feet while the inches are keyed, or the same key comes again.
+static bool EntryTakesUnit(int16_t unit) {
     const EntryRecord& e = E();
     if (!gEntry.gbEntryActive) return false;
     if (e.iEntryUnit == 0 || gKey.gbUnitAgain) return true;

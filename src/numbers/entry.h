@@ -15,7 +15,6 @@ void BackspaceKey();
 // Applies a unit key to the number being keyed; false when the key acts on
 // the finished value instead.
 bool EntryUnit(int16_t unit);
-bool EntryTakesUnit(int16_t unit);
 std::string EchoEntry();
 void EntryToValue();
 void StartEntry();

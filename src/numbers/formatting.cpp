@@ -78,12 +78,14 @@ std::string WholeText(double v) { return std::to_string(static_cast<long long>(s
 
 }  // namespace
 
-std::string RoundedDecimalText(double v, int decimals) { return RoundHalfUp(DigitsOf(std::fabs(v)), decimals); }
+int DenominatorAt(int index) { return kDenominators[index >= 0 && index <= 5 ? index : 3]; }
 
-int AccuracyDenominator() {
-    int index = gPrefs.gixDenominatorAccuracy;
-    if (index < 0 || index > 5) index = 3;
-    return kDenominators[index];
+int AccuracyDenominator() { return DenominatorAt(gPrefs.gixDenominatorAccuracy); }
+
+bool ShowsAsFraction(const DimValue& v) {
+    if (v.iDim != 1) return false;
+    if (v.iUnit == kFeetInch || v.iUnit == kInchFraction) return true;
+    return (v.iUnit == kInch || v.iUnit == kFeet) && !gPanel.gbDecimalFeetInch;
 }
 
 int DisplayedDenominator() { return gPrefs.gbSixtyFourths ? 64 : AccuracyDenominator(); }

@@ -5,11 +5,17 @@
 
 #include <string>
 
+#include "numbers/dim_value.h"
+
 namespace jl {
 
+// The denominator of accuracy index 0..5: 2, 4, 8, 16, 32, 64.
+int DenominatorAt(int index);
 int DisplayedDenominator();
 // The denominator of the fraction accuracy, whatever the 1/64 display.
 int AccuracyDenominator();
+// A length that shows as feet-inch or inch fraction rather than decimal.
+bool ShowsAsFraction(const DimValue& v);
 // Feet-inch or inch-fraction whole part of the work register; empty (and the
 // unit switched to decimal feet) when too large.
 std::string FormatFeetInch();
@@ -20,9 +26,6 @@ std::string FormatDecimal(double v, int n, const std::string& pattern);
 // panel's extra digits.
 std::string FormatExponent();
 std::string FormatDms();
-// v rounded to `decimals` places, halves away from zero, as the decimal
-// formatter of the platform does; always with the point.
-std::string RoundedDecimalText(double v, int decimals);
 
 void SetAccuracyByDigit(int digit);
 void ShowAccuracy();

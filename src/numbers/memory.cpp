@@ -18,12 +18,9 @@ namespace jl {
 
 namespace {
 
-bool Pending(int16_t bit) { return (gKey.giModifiers & bit) != 0; }
-void ClearBits(int16_t bits) { gKey.giModifiers &= static_cast<int16_t>(~bits); }
-
 void ShowStatistics() {
     LoadX(kMemoryTotal);
-    ClearBits(kModRcl);
+    ClearModifiers(kModRcl);
     const double count = Reg(kMemoryCount).dValue;
     switch (gKey.giKeyRepeat % 3) {
         case 0:
@@ -50,7 +47,7 @@ void ClearMemory() {
 
 void MemoryPlusKey() {
     MarkPrefixRun(kModRcl);
-    if (Pending(kModRcl) || (gKey.gbPrefixRun && gKey.giKeyRepeat > 0)) {
+    if (ModifierPending(kModRcl) || (gKey.gbPrefixRun && gKey.giKeyRepeat > 0)) {
         ShowStatistics();
         return;
     }
@@ -68,7 +65,7 @@ void MemoryPlusKey() {
         DisplayValue().iOperator = op;
     }
     std::string word = "M+  ";
-    if (Pending(kModConv)) {
+    if (ModifierPending(kModConv)) {
         y.dValue = -y.dValue;
         word = "M-  ";
     }
@@ -80,22 +77,22 @@ void MemoryPlusKey() {
     SaveStoredValue("eMemoryCount", kMemoryCount);
     gPanel.gsLeftWord = word;
     ResetEntry();
-    ClearBits(kModFresh);
+    ClearModifiers(kModFresh);
 }
 
 void RecallKey() {
-    if (Pending(kModConv) || Pending(kModRcl)) {
-        if (!Pending(kModConv)) {
+    if (ModifierPending(kModConv) || ModifierPending(kModRcl)) {
+        if (!ModifierPending(kModConv)) {
             // Rcl Rcl: the memory total becomes the shown result.
             LoadX(kMemoryTotal);
             SetLeftWord("M+  ");
         }
-        ClearBits(kModConv | kModRcl);
+        ClearModifiers(kModConv | kModRcl);
         gKey.giLastKey = kRcl;
         ClearMemory();
     } else {
-        gKey.giModifiers |= kModRcl;
-        ClearBits(kModStore);
+        SetModifiers(kModRcl);
+        ClearModifiers(kModStore);
         gPanel.gsLeftWord = "RCL ";
     }
     const std::string word = gPanel.gsLeftWord;
@@ -108,19 +105,19 @@ void StoreKey() {
         PrefMode();
         return;
     }
-    if (Pending(kModStore)) {
-        ClearBits(kModStore);
+    if (ModifierPending(kModStore)) {
+        ClearModifiers(kModStore);
     } else {
-        gKey.giModifiers |= kModStore;
+        SetModifiers(kModStore);
         gPanel.gsLeftWord = "STOR";
     }
-    ClearBits(kModRcl);
+    ClearModifiers(kModRcl);
 }
 
 void MemoryDigit(int n) {
     const int r = kMemory1 + n - 1;
     const std::string name = "M" + std::to_string(n);
-    if (Pending(kModStore)) {
+    if (ModifierPending(kModStore)) {
         CompleteCalculation();
         CopyRegister(DisplayRegister(), r);
         Reg(r).iOperator = -1;
@@ -128,13 +125,13 @@ void MemoryDigit(int n) {
     } else {
         LoadX(r);
         const int16_t op = CurrentOperator();
-        ReviewRecord(kX, op >= 0 && op <= 3 ? op : static_cast<int16_t>(-1));
+        ReviewRecord(kX, IsArithmeticOperator(op) ? op : static_cast<int16_t>(-1));
         CommitResult();
-        gKey.giModifiers |= kModFresh;
+        SetModifiers(kModFresh);
     }
     gPanel.gabAnnunciator[kAnnStored] = true;
     gPanel.gsLeftWord = "M-" + std::to_string(n) + " ";
-    ClearBits(kModConv | kModRcl | kModStore);
+    ClearModifiers(kModConv | kModRcl | kModStore);
 }
 
 }  // namespace jl

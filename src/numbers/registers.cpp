@@ -1,6 +1,5 @@
 #include "numbers/registers.h"
 
-#include <utility>
 
 #include "engine/calc_error.h"
 #include "settings/store.h"
@@ -27,13 +26,6 @@ void PopRegister(int r) {
     Reg(r) = Reg(kSaveStackBase + gRegs.saveDepth);
 }
 
-void SwapXY() { std::swap(X(), Y()); }
-
 void SetYToOne() { Y() = DimValue{1.0, 0, 0, 0, -1, false}; }
-
-void StripUnit(DimValue& v) {
-    v.iDim = 0;
-    v.iUnit = 0;
-}
 
 }  // namespace jl

@@ -16,7 +16,6 @@ enum Register : int {
     kPitchReg = 8,
     kMemoryTotal = 17,
     kMemory1 = 18,
-    kScratchFit = 24,
     kMemoryCount = 31,
     kLastKeyed = 55,
     kHeadroom = 56,
@@ -38,8 +37,6 @@ inline void StoreX(int r) { CopyRegister(kX, r); }
 void ClearRegister(int r);
 void PushRegister(int r);
 void PopRegister(int r);
-void SwapXY();
 void SetYToOne();
-void StripUnit(DimValue& v);
 
 }  // namespace jl

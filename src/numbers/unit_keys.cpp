@@ -16,8 +16,6 @@ namespace jl {
 
 namespace {
 
-void ClearBits(int16_t bits) { gKey.giModifiers &= static_cast<int16_t>(~bits); }
-
 // The unit named by Conv and a digit, or 0.
 int16_t SecondUnitOfDigit(int digit) {
     switch (digit) {
@@ -48,7 +46,7 @@ bool DigitNamesAccuracy(int digit) {
 }
 
 void AccuracyByDigit(int digit) {
-    ClearBits(kModConv);
+    ClearModifiers(kModConv);
     SetAccuracyByDigit(digit);
     if (!gEntry.afterClear) return;
     // Right after a clear the accuracy shows at once with its word, then an
@@ -67,7 +65,7 @@ void AccuracyByDigit(int digit) {
 // Conv 8 while a number is keyed: board feet, or an area x thickness
 // finished as board feet.
 void BoardFeetDuringEntry() {
-    ClearBits(kModConv);
+    ClearModifiers(kModConv);
     if (!(gChain.giLastOperator == kOpMultiply && CurrentOperator() == kOpMultiply)) {
         gEntry.gtEntry.iEntryUnit = kBoardFeet;
         gEntry.gtEntry.iEntryDim = 0;
@@ -96,16 +94,16 @@ void BoardFeetDuringEntry() {
     StoreX(DisplayRegister());
     ResetEntry();
     gChain.giLastOperator = -1;
-    gKey.giModifiers |= kModFresh;
+    SetModifiers(kModFresh);
     TapeRowAfterKey(13, "BDFT", "=", "");
 }
 
 }  // namespace
 
 void UnitKey(int16_t unit) {
-    ClearBits(kModConv);
+    ClearModifiers(kModConv);
     const bool entryWasActive = gEntry.gbEntryActive;
-    const int16_t fresh = static_cast<int16_t>(gKey.giModifiers & kModFresh);
+    const bool fresh = ModifierPending(kModFresh);
     // Finish the number and cancel a pending operator: 5 + 3 then a unit
     // converts 8.
     OperatorKey(-1);
@@ -120,7 +118,7 @@ void UnitKey(int16_t unit) {
             if (unit == kFeet || unit == kInch) gPanel.gbDecimalFeetInch = true;
         }
         CommitResult();
-        gKey.giModifiers |= fresh;
+        if (fresh) SetModifiers(kModFresh);
         return;
     }
     int16_t target = unit;
@@ -142,12 +140,12 @@ void UnitKey(int16_t unit) {
     ConvertWithDensity(kX, target);
     if (!entryWasActive) TapeRow(2, gPanel.gsDisplayReading, "", "=", "");
     CommitResult();
-    gKey.giModifiers |= fresh;
+    if (fresh) SetModifiers(kModFresh);
     if (!entryWasActive) TapeRowAfterKey(3, "", "", "CONV ");
 }
 
 void DegDmsKey() {
-    ClearBits(kModConv | kModRcl | kModStore);
+    ClearModifiers(kModConv | kModRcl | kModStore);
     FinishEntry(-1);
     DimValue& x = X();
     if (x.iUnit == kDegree || x.iUnit == 0) {
@@ -170,7 +168,7 @@ void ConvDigitKey(int digit) {
         const bool afterResult = CurrentOperator() == 5 && !gEntry.gbEntryActive;
         // Weight per volume belongs to the materials functions.
         if (showsZero && gKey.giKeyRepeat == 0 && !afterResult) RaiseCalcError(kMsgUnimplemented);
-        ClearBits(kModConv);
+        ClearModifiers(kModConv);
         CostKey();
         return;
     }

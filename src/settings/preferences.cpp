@@ -143,7 +143,7 @@ void PrefMode() {
         gPrefs.giPrefStep = kStepFraction;
     }
     gPrefs.gbPrefMode = true;
-    gKey.giModifiers &= static_cast<int16_t>(~(kModConv | kModRcl));
+    ClearModifiers(kModConv | kModRcl);
     Reg(kX) = DimValue{};
     RunStep(0);
 }

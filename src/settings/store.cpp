@@ -21,7 +21,11 @@ struct StoredDefault {
     double value;
     int16_t unit;
     int16_t dim;
+    DimValue Value() const { return DimValue{value, dim, unit, 0, -1, false}; }
 };
+
+// Headroom: 80 inches, shown in feet and inches.
+const DimValue kHeadroomDefault{80.0, 1, kFeetInch, 0, -1, false};
 
 // The stored trade values a reset of all values puts back (lengths in inches).
 const StoredDefault kStoredDefaults[] = {
@@ -148,9 +152,10 @@ void WriteModelInt(const std::string& stem, int value) {
     if (!gMachine.gsCalc.empty()) WriteIntSetting(ModelKey(stem), value);
 }
 
-void SaveStoredValue(const std::string& name, int r) {
+void SaveStoredValue(const std::string& name, int r) { WriteStoredValue(name, Reg(r)); }
+
+void WriteStoredValue(const std::string& name, const DimValue& v) {
     if (gMachine.gsCalc.empty()) return;
-    const DimValue& v = Reg(r);
     WriteRealSetting(ModelKey(name + "-"), v.dValue);
     WriteIntSetting(ModelKey(name + " unit-"), v.iUnit);
     WriteIntSetting(ModelKey(name + " dim-"), v.iDim);
@@ -169,7 +174,7 @@ void RestoreDefaultPrefs(bool save) {
     gPrefs.gbFixedFraction = false;
     gPrefs.gixDenominatorAccuracy = 3;
     gPrefs.gixPermanentDenominatorAccuracy = 3;
-    Reg(kHeadroom) = DimValue{80.0, 1, kFeetInch, 0, -1, false};
+    Reg(kHeadroom) = kHeadroomDefault;
     if (!save) {
         WriteModelBool("gbIsExponentEnabled-", gPrefs.gbIsExponentEnabled);
         return;
@@ -197,7 +202,7 @@ void RestoreStoredDefaults(int level) {
     if (Reg(kKeptPitch).dValue != 0.0) CopyRegister(kKeptPitch, kPitchReg);
     if (level < 2) return;
     for (const auto& d : kStoredDefaults) {
-        Reg(d.reg) = DimValue{d.value, d.dim, d.unit, 0, -1, false};
+        Reg(d.reg) = d.Value();
         SaveStoredValue(d.name, d.reg);
     }
     gPrefs.gixCurrentWeightPerCubic = kTon;
@@ -240,8 +245,8 @@ void LoadModelSettings() {
         {"M3", 20, StoredKind::kMemory},
     };
     // Defaults first, so that whatever cannot be read stays at its default.
-    for (const auto& d : kStoredDefaults) Reg(d.reg) = DimValue{d.value, d.dim, d.unit, 0, -1, false};
-    Reg(kHeadroom) = DimValue{80.0, 1, kFeetInch, 0, -1, false};
+    for (const auto& d : kStoredDefaults) Reg(d.reg) = d.Value();
+    Reg(kHeadroom) = kHeadroomDefault;
     for (int r : {int{kMemoryTotal}, int{kMemoryCount}, 18, 19, 20}) Reg(r) = DimValue{};
     for (const auto& s : stored) LoadStoredValue(s.name, s.reg, s.kind);
     // The memory count is a plain whole number.
@@ -274,26 +279,9 @@ void WriteModelDefaults(const std::string& model) {
     WriteBoolSetting("GridView", false);
     WriteSetting("CompanyInfo", "Company name or project name (optional)");
     WriteBoolSetting("Hotkeys", false);
-    // The stored values with their defaults, through scratch copies so that
-    // the registers in use stay as they are.
-    for (const auto& d : kStoredDefaults) {
-        const DimValue kept = Reg(d.reg);
-        Reg(d.reg) = DimValue{d.value, d.dim, d.unit, 0, -1, false};
-        SaveStoredValue(d.name, d.reg);
-        Reg(d.reg) = kept;
-    }
-    const DimValue keptHeadroom = Reg(kHeadroom);
-    Reg(kHeadroom) = DimValue{80.0, 1, kFeetInch, 0, -1, false};
-    SaveStoredValue("HDRM", kHeadroom);
-    Reg(kHeadroom) = keptHeadroom;
-    const std::pair<const char*, int> memories[] = {
-        {"eMem1", kMemoryTotal}, {"eMemoryCount", kMemoryCount}, {"M1", 18}, {"M2", 19}, {"M3", 20}};
-    for (const auto& [name, r] : memories) {
-        const DimValue kept = Reg(r);
-        Reg(r) = DimValue{};
-        SaveStoredValue(name, r);
-        Reg(r) = kept;
-    }
+    for (const auto& d : kStoredDefaults) WriteStoredValue(d.name, d.Value());
+    WriteStoredValue("HDRM", kHeadroomDefault);
+    for (const char* memory : {"eMem1", "eMemoryCount", "M1", "M2", "M3"}) WriteStoredValue(memory, DimValue{});
     gMachine.gsCalc = saved;
 }
 

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "numbers/dim_value.h"
+
 namespace jl {
 
 std::optional<std::string> ReadSetting(const std::string& key);
@@ -26,6 +28,7 @@ void WriteModelInt(const std::string& stem, int value);
 // Saves a register as the stored value `name` of the current model; nothing
 // without a model code.
 void SaveStoredValue(const std::string& name, int r);
+void WriteStoredValue(const std::string& name, const DimValue& value);
 
 // Preferences back to their defaults; with save they are written as well.
 void RestoreDefaultPrefs(bool save);

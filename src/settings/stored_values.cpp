@@ -46,7 +46,7 @@ const char* NameOf(int r) {
 }  // namespace
 
 void KeyStoredValue(int r, const std::string& word) {
-    const bool store = (gKey.giModifiers & kModStore) != 0;
+    const bool store = ModifierPending(kModStore);
     const bool area = Reg(r).iDim == 2;
     SetLeftWord(word);
     StoreOrRecall(r);
@@ -69,17 +69,13 @@ void KeyStoredValue(int r, const std::string& word) {
         if (store) SaveStoredValue(NameOf(r), r);
     }
     gPanel.gabAnnunciator[kAnnStored] = true;
-    gKey.giModifiers &= static_cast<int16_t>(~(kModStore | kModRcl | kModConv));
 }
 
 void StoredValueDigit(int digit) {
     for (const auto& k : kStoredKeys) {
         if (k.digit != digit) continue;
         // The trig model has no footing.
-        if (k.standardOnly && gMachine.giCalcModel != 0) {
-            gKey.giModifiers &= static_cast<int16_t>(~(kModStore | kModRcl));
-            return;
-        }
+        if (k.standardOnly && gMachine.giCalcModel != 0) return;
         KeyStoredValue(k.reg, k.word);
         return;
     }
