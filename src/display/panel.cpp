@@ -362,8 +362,12 @@ std::string ComposeReading(std::string t, bool eighthDigit, bool negative) {
     }
     t = Trim(t);
     if (negative) t = "-" + t;
+    // A fraction field holding digits after a decimal mantissa is an
+    // exponent; the degree sign of an angle is not.
+    const std::string fraction = Trim(gPanel.gsFractionText);
     std::string marker;
-    if (!Trim(gPanel.gsFractionText).empty() && t.find('.') != std::string::npos && t.back() != '.') {
+    if (!fraction.empty() && fraction.find(kDegreeSign) == std::string::npos && t.find('.') != std::string::npos &&
+        t.back() != '.') {
         marker = "^ ";
     }
     return ToShown(t + marker + " " + Trim(gPanel.gsFractionText));

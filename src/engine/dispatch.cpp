@@ -129,7 +129,10 @@ void KeyDispatch(KeyIndex key) {
     gPanel.giDisplayMessage = 0;
     gKey.gbNoReviewRecord = false;
     if (!gKey.gbPowerOn && key != kOnClear) return;
+    const bool percentKey = key == kPercent && !ModifierPending(kModConv);
     Guarded([key] { RunKey(key); });
+    // A percent result counts as entered only for the key right after %.
+    if (!percentKey && !IsPrefixKey(key)) gKey.gbPercentResult = false;
     const bool failed = gPanel.giDisplayMessage != 0;
     ClearModifiers(kModResultUnit | kModSameFamily);
     gRegs.saveDepth = 0;
@@ -152,19 +155,44 @@ void KeyOnClearOutsideCycle() {
     RefreshShowingFailure();
 }
 
-void CalcKeyPress(KeyIndex key) { KeyDispatch(key); }
+void RunWhenIdle(std::function<void()> work) {
+    if (gKey.cycleRunning) {
+        gKey.heldInput.push_back(std::move(work));
+        return;
+    }
+    struct Running {
+        Running() { gKey.cycleRunning = true; }
+        ~Running() { gKey.cycleRunning = false; }
+    } running;
+    work();
+    while (!gKey.heldInput.empty()) {
+        const std::function<void()> next = std::move(gKey.heldInput.front());
+        gKey.heldInput.pop_front();
+        next();
+    }
+}
+
+bool InputHeld() { return !gKey.heldInput.empty(); }
+
+void CalcKeyPressInCycle(KeyIndex key) { KeyDispatch(key); }
+
+void CalcKeyPress(KeyIndex key) {
+    RunWhenIdle([key] { CalcKeyPressInCycle(key); });
+}
 
 void CalcKeyPressFromPad(KeyIndex key) {
-    CalcKeyPress(key);
-    bool yellow = false;
-    if (key == kConv) {
-        yellow = true;
-        gKey.gbFlashYellow = true;
-    } else if (gKey.gbFlashYellow) {
-        yellow = true;
-        gKey.gbFlashYellow = false;
-    }
-    if (gPlatform) gPlatform->FlashKey(key, yellow);
+    RunWhenIdle([key] {
+        CalcKeyPressInCycle(key);
+        bool yellow = false;
+        if (key == kConv) {
+            yellow = true;
+            gKey.gbFlashYellow = true;
+        } else if (gKey.gbFlashYellow) {
+            yellow = true;
+            gKey.gbFlashYellow = false;
+        }
+        if (gPlatform) gPlatform->FlashKey(key, yellow);
+    });
 }
 
 void MarkPrefixRun(int16_t bit) {

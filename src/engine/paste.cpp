@@ -2,6 +2,7 @@
 
 #include "display/panel.h"
 #include "engine/dispatch.h"
+#include "engine/review.h"
 #include "engine/state.h"
 #include "platform/platform.h"
 
@@ -35,10 +36,11 @@ struct PastingFlag {
     ~PastingFlag() { gKey.gbPasting = false; }
 };
 
-}  // namespace
-
-void PasteValue(const std::string& raw) {
+void ReplayPaste(const std::string& raw) {
     const PastingFlag pasting;
+    // A paste while the review tape is shown leaves it first, so that the
+    // first pasted digit is keyed and not spent ending the review.
+    if (gKey.gbTapeReview) ReviewLeave();
     KeyOnClearOutsideCycle();
     const std::string text = Normalised(raw);
     const bool hasSlash = text.find('/') != std::string::npos;
@@ -52,41 +54,47 @@ void PasteValue(const std::string& raw) {
     // keyed: on the cleared display it would only negate the zero.
     bool signPending = false;
     auto changeSign = [] {
-        CalcKeyPress(kConv);
-        CalcKeyPress(kMinus);
+        CalcKeyPressInCycle(kConv);
+        CalcKeyPressInCycle(kMinus);
     };
     for (size_t index = 0; index < text.size(); ++index) {
         const size_t i = index + 1;   // positions count from 1
         const char c = text[index];
         const char p = index > 0 ? text[index - 1] : '\0';
-        if (i > 1 && c == ' ' && p != '-' && !feet && hasSlash) CalcKeyPress(kInchKey);
+        if (i > 1 && c == ' ' && p != '-' && !feet && hasSlash) CalcKeyPressInCycle(kInchKey);
         if (c >= '0' && c <= '9') {
-            CalcKeyPress(static_cast<KeyIndex>(c - '0'));
+            CalcKeyPressInCycle(static_cast<KeyIndex>(c - '0'));
             if (signPending) {
                 changeSign();
                 signPending = false;
             }
         }
-        if (c == separator) CalcKeyPress(kPoint);
+        if (c == separator) CalcKeyPressInCycle(kPoint);
         if (c == '^') {
-            CalcKeyPress(kConv);
-            CalcKeyPress(kFractionBar);
+            CalcKeyPressInCycle(kConv);
+            CalcKeyPressInCycle(kFractionBar);
             exponent = true;
         }
         if (c == '/') {
-            CalcKeyPress(kFractionBar);
+            CalcKeyPressInCycle(kFractionBar);
             if (feet) fractionAfterFeet = true;
         }
         if (c == '-' && i > 1 && !hasCaret) {
-            CalcKeyPress(kFeetKey);
+            CalcKeyPressInCycle(kFeetKey);
             feet = true;
         }
         if (c == '-' && i == 1) signPending = true;
         if (c == '-' && exponent) negativeExponent = true;
-        if (i > 1 && c == ' ' && p != '-' && feet && !fractionAfterFeet) CalcKeyPress(kInchKey);
+        if (i > 1 && c == ' ' && p != '-' && feet && !fractionAfterFeet) CalcKeyPressInCycle(kInchKey);
     }
     if (signPending) changeSign();
     if (negativeExponent) changeSign();
+}
+
+}  // namespace
+
+void PasteValue(const std::string& raw) {
+    RunWhenIdle([raw] { ReplayPaste(raw); });
 }
 
 }  // namespace jl

@@ -29,6 +29,7 @@ void ClearEntry() {
     WriteModelBool("gbIsExponentEnabled-", gPrefs.gbIsExponentEnabled);
     WriteModelInt("gixDenominatorAccuracy-", gPrefs.gixDenominatorAccuracy);
     gKey.gbPrefixRun = false;
+    gKey.gbPercentResult = false;
     if (!gEntry.gbEntryActive) {
         gChain.giLastOperator = -1;
         if (CurrentOperator() == 5) {
@@ -81,6 +82,7 @@ void KeyOnClear() {
 void PowerOff(bool clearMemory) {
     if (clearMemory) ClearMemory();
     gKey.gbTapeReview = false;
+    gKey.gbPercentResult = false;
     gKey.gbPowerOn = false;
     gPanel.memoryIndicator = false;
     gPanel.warningIndicator = false;
@@ -115,7 +117,8 @@ void ShowMessage(const std::string& left, const std::string& main) {
 }
 
 void DisplayPause() {
-    if (gMachine.jumpers[kOneSecondDisplay] && gPlatform) gPlatform->Wait(1000);
+    // A key already waiting cuts the pause short.
+    if (gMachine.jumpers[kOneSecondDisplay] && gPlatform && !InputHeld()) gPlatform->Wait(1000);
 }
 
 void AllClear() {

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <string>
 
 #include "engine/keys.h"
@@ -38,6 +40,11 @@ struct KeyCycleState {
     bool gbPasting = false;
     int giRuntimeError = 0;
     std::string gsFaultPlace;
+    // A key (or a paste) is in its cycle; what arrives meanwhile, from a
+    // platform wait that keeps the interface responsive, is held here and
+    // runs, in the order it came, once that key has finished.
+    bool cycleRunning = false;
+    std::deque<std::function<void()>> heldInput;
 };
 
 // One row of the key table.

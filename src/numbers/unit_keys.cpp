@@ -178,6 +178,10 @@ void ConvDigitKey(int digit) {
         BoardFeetDuringEntry();
         return;
     }
+    // The number being keyed takes the unit as it takes Feet or Meter: 500
+    // Conv 4 is 500 pounds, not the pending calculation converted to pounds.
+    ClearModifiers(kModConv);
+    if (EntryUnit(unit)) return;
     UnitKey(unit);
 }
 

@@ -43,9 +43,11 @@ public:
     virtual void FlashKey(int key, bool yellow) = 0;
 
     // The machine timer's wait: returns after the given milliseconds while the
-    // user interface keeps processing input (a key pressed meanwhile may run
-    // its whole cycle inside the wait). Called only by the engine's message
-    // pause. A key player or a test may return at once.
+    // user interface keeps processing input. A key or paste that reaches the
+    // engine meanwhile is held by it (InputHeld() in engine/dispatch.h turns
+    // true) and the wait must then return early; the held input runs once the
+    // waiting key has finished. Called only by the engine's message pause. A
+    // key player or a test may return at once.
     virtual void Wait(int milliseconds) = 0;
 
     // Tape grid: add one row at the end. Called by the tape recorder only,

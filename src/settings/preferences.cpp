@@ -113,7 +113,8 @@ void ExponentStep(int direction) {
 
 // Runs the item of the current step; direction 0 shows it unchanged.
 void RunStep(int direction) {
-    gPanel.gsLeftWord = kStepWords[gPrefs.giPrefStep];
+    // The word commits the shown item and ends any number being keyed.
+    SetLeftWord(kStepWords[gPrefs.giPrefStep]);
     switch (gPrefs.giPrefStep) {
         case kStepFraction: FractionStep(direction); break;
         case kStepArea: UnitStep(2, direction); break;

@@ -15,6 +15,9 @@ namespace {
 
 const char kSection[] = "Settings";
 
+// An entry holds at most eight digits, so no more than eight after the point.
+constexpr long kMostTypedDecimals = 8;
+
 struct StoredDefault {
     const char* name;
     int reg;
@@ -77,10 +80,21 @@ bool IsPreferredUnit(int dim, long unit) {
 // What a stored value may hold when it is read back.
 enum class StoredKind { kMemory, kLength, kArea, kAngle, kWeight, kHeadroom, kFloor };
 
+// The unit has a row in the unit table and suits the dimension: no unit for
+// a plain number, a length unit raised to 1, 2 or 3, an angle unplain never.
+bool UnitFitsDimension(int16_t unit, int16_t dim) {
+    if (unit == 0) return dim == 0;
+    if (!UnitInfo(unit).present) return false;
+    if (unit <= kLastLengthUnit) return dim >= 1;
+    if (IsAngleUnit(unit)) return dim == 0;
+    return true;
+}
+
 bool Plausible(StoredKind kind, const DimValue& v) {
+    if (!UnitFitsDimension(v.iUnit, v.iDim)) return false;
     const bool length = v.iUnit >= 1 && v.iUnit <= kLastLengthUnit;
     switch (kind) {
-        case StoredKind::kMemory: return v.iUnit == 0 || UnitInfo(v.iUnit).present;
+        case StoredKind::kMemory: return true;
         case StoredKind::kLength: return length && v.iDim == 1 && v.dValue > 0.0;
         case StoredKind::kFloor: return length && v.iDim == 1 && v.dValue > 0.0 && InInches(v) <= 180.0;
         case StoredKind::kHeadroom:
@@ -159,7 +173,11 @@ void WriteStoredValue(const std::string& name, const DimValue& v) {
     WriteRealSetting(ModelKey(name + "-"), v.dValue);
     WriteIntSetting(ModelKey(name + " unit-"), v.iUnit);
     WriteIntSetting(ModelKey(name + " dim-"), v.iDim);
-    WriteSetting(ModelKey(name + " dec-"), ReadSetting("temp dec").value_or(""));
+    // The digits typed after the point, as the entry counted them; anything
+    // else in the store is not copied along.
+    const auto decimals = ReadWhole("temp dec");
+    const bool counted = decimals && *decimals >= 0 && *decimals <= kMostTypedDecimals;
+    WriteSetting(ModelKey(name + " dec-"), counted ? std::to_string(*decimals) : std::string());
 }
 
 void RestoreDefaultPrefs(bool save) {

@@ -149,6 +149,10 @@ TEST_F(PanelTest, DegreesCarryADegreeSign) {
     Show(45, 0, kDegree);
     EXPECT_EQ(Main(), "   45.00");
     EXPECT_EQ(Fraction(), "\xBA     ");
+    // The sign is no exponent: the reading pastes back as 45 degrees.
+    EXPECT_EQ(Reading(), "45.00 \xBA");
+    Show(12.5, 0, kDegree);
+    EXPECT_EQ(Reading().find('^'), std::string::npos);
 }
 
 TEST_F(PanelTest, UsersDecimalSeparator) {

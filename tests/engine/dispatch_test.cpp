@@ -2,6 +2,7 @@
 // the key flash, the trig model's keys and keys without an operation.
 #include "engine/key_table.h"
 #include "engine_fixture.h"
+#include "engine/paste.h"
 #include "numbers/registers.h"
 
 namespace jl::testing {
@@ -110,6 +111,73 @@ TEST_F(DispatchTest, ConvAndTheKeyAfterItFlashYellow) {
         EXPECT_EQ(platform.lastFlashKey, p.key);
         EXPECT_EQ(platform.lastFlashYellow, p.yellow) << "key " << p.key;
     }
+}
+
+// A platform whose one-second pause lets the user press keys, as the
+// window's wait does: they reach the engine while the key is in its cycle.
+class PressingPlatform : public MemoryPlatform {
+public:
+    void Wait(int milliseconds) override {
+        MemoryPlatform::Wait(milliseconds);
+        ++waits;
+        for (KeyIndex key : keysDuringWait) CalcKeyPressFromPad(key);
+        if (!pasteDuringWait.empty()) PasteValue(pasteDuringWait);
+        keysDuringWait.clear();
+        pasteDuringWait.clear();
+        heldWhenReturning = InputHeld();
+    }
+    std::vector<KeyIndex> keysDuringWait;
+    std::string pasteDuringWait;
+    int waits = 0;
+    bool heldWhenReturning = false;
+};
+
+class HeldKeysTest : public EngineTest {
+protected:
+    void SetUp() override {
+        FreshEngineState(pressing);
+        EngineStart(kApp);
+        ChooseModel("K217");
+    }
+    PressingPlatform pressing;
+};
+
+TEST_F(HeldKeysTest, ADigitTypedDuringTheAccuracyDisplayIsKeyedAfterIt) {
+    Press("on/c");
+    pressing.keysDuringWait = {kDigit5, kPlus, kDigit2};
+    Press("conv 4");   // right after a clear: 1/4 shows for a second
+    EXPECT_EQ(pressing.waits, 1);
+    EXPECT_TRUE(pressing.heldWhenReturning);
+    EXPECT_EQ(gPrefs.gixDenominatorAccuracy, 1);
+    EXPECT_EQ(Shown(), "2");
+    Press("=");
+    EXPECT_EQ(Shown(), "7.");
+}
+
+TEST_F(HeldKeysTest, MemoryAddedDuringTheAllClearPauseIsKept) {
+    Press("9 m+");
+    pressing.keysDuringWait = {kDigit7, kMemoryPlus};
+    Press("conv x");
+    EXPECT_EQ(pressing.waits, 1);
+    EXPECT_DOUBLE_EQ(Reg(kMemoryTotal).dValue, 7.0);
+    EXPECT_EQ(Shown(), "7.");
+}
+
+TEST_F(HeldKeysTest, APasteDuringAPauseRunsAfterTheKey) {
+    pressing.pasteDuringWait = "5-3 1/2";
+    Press("conv x");
+    EXPECT_EQ(Shown(), "5- 3");
+    EXPECT_EQ(Trimmed(Fraction()), "1 / 2");
+}
+
+TEST_F(HeldKeysTest, NoPauseWhileInputIsAlreadyHeld) {
+    // Two all-clears typed during one pause: the second runs after the
+    // first and pauses in its turn; nothing runs nested.
+    pressing.keysDuringWait = {kConv, kMultiply};
+    Press("conv x");
+    EXPECT_EQ(pressing.waits, 2);
+    EXPECT_FALSE(gKey.cycleRunning);
+    EXPECT_FALSE(InputHeld());
 }
 
 TEST_F(DispatchTest, KeyWithoutAnOperationShowsUnimplemented) {

@@ -5,6 +5,7 @@
 #include "engine/paste.h"
 #include "engine_fixture.h"
 #include "numbers/registers.h"
+#include "numbers/units.h"
 
 namespace jl::testing {
 namespace {
@@ -160,6 +161,23 @@ TEST_F(PasteTest, ArbitraryTextNeverBreaksTheCalculator) {
     // Still a working calculator.
     Press("on/c on/c 2 + 3 =");
     EXPECT_EQ(Trimmed(Main()), "5.");
+}
+
+TEST_F(PasteTest, PasteWhileTheReviewTapeShowsKeysEveryDigit) {
+    Press("2 + 3 = 4 conv =");
+    ASSERT_TRUE(gKey.gbTapeReview);
+    PasteValue("78");
+    EXPECT_FALSE(gKey.gbTapeReview);
+    EXPECT_EQ(Shown(), "78");
+}
+
+TEST_F(PasteTest, ACopiedAngleComesBackAsDegrees) {
+    Press("45 conv . .");   // decimal degrees
+    ASSERT_EQ(DisplayValue().iUnit, kDegree);
+    const std::string copied = Reading();
+    PasteValue(copied);
+    EXPECT_EQ(Shown(), "45.00");
+    EXPECT_FALSE(gEntry.gtEntry.bExponent);
 }
 
 }  // namespace

@@ -72,6 +72,26 @@ TEST_F(ChainTest, Percent) {
     EXPECT_EQ(Shown(), "250.");
 }
 
+// A percent result counts as entered for the key right after % only: any
+// other key, a clear or switching off ends it; prefixes keep it.
+TEST_F(ChainTest, PercentResultLastsOneKey) {
+    const struct {
+        const char* after;
+        bool kept;
+    } cases[] = {
+        {"", true}, {"conv", true}, {"rcl", true}, {"store", true}, {"5", false}, {"feet", false},
+        {"=", false}, {"on/c", false}, {"on/c on/c", false}, {"off on/c", false}, {"m+", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.after);
+        Press(std::string("on/c on/c 200 x 15 % ") + c.after);
+        EXPECT_EQ(gKey.gbPercentResult, c.kept);
+    }
+    Press("on/c on/c 200 x 15 %");
+    HardwareResetCommand();
+    EXPECT_FALSE(gKey.gbPercentResult);
+}
+
 TEST_F(ChainTest, PercentageWithAUnitIsADimensionError) {
     Press("200 + 15 feet %");
     EXPECT_EQ(Left(), "DIM ");

@@ -49,9 +49,11 @@ TEST_F(UnitKeysTest, Conversions) {
         {"100 conv 7 inch", "39", " 3 / 8", {"INCH", ""}},
         {"6 x 2 = feet", "12.", "", {"FEET", ""}},   // a plain result takes Feet as decimal feet
         {"12 feet =", "12- 0", "", {"FEET", ""}},
-        // A unit key completes the pending calculation first.
-        {"5 + 3 conv 9", "8.", "", {"M", ""}},
-        {"5 feet + 3 conv 9", "2438.4", "", {"M", ""}},
+        // On a finished value a unit key converts the result; with an
+        // operator pending and nothing keyed it cancels the operator.
+        {"5 + 3 = conv 9", "8.", "", {"MM", ""}},
+        {"5 feet + 3 feet = conv 9", "2438.4", "", {"MM", ""}},
+        {"5 + conv 9 =", "5.", "", {"MM", ""}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -63,6 +65,33 @@ TEST_F(UnitKeysTest, Conversions) {
                 EXPECT_TRUE(Lit(word)) << word << " in '" << Annunciators() << "'";
             }
         }
+    }
+}
+
+// While a number is keyed, Conv and a unit digit give that number its unit,
+// as Feet or Meter would, instead of converting the pending calculation.
+TEST_F(UnitKeysTest, ConvUnitDigitDuringEntryGivesTheNumberItsUnit) {
+    struct Case {
+        const char* keys;
+        const char* main;
+        int16_t unit;
+        int16_t dim;
+    };
+    const Case cases[] = {
+        {"1 conv 6 + 500 conv 4 =", "1.25", kTon, 0},
+        {"1 meter + 50 conv 7 =", "1.500", kMetre, 1},
+        {"100 conv 7 x 100 conv 7 =", "10000.", kCentimetre, 2},
+        {"1 conv 6 / 1 conv 4 =", "2000.", 0, 0},
+        // The same unit again at once steps the dimension.
+        {"2 conv 7 conv 7", "2", kCentimetre, 2},
+        {"2 conv 7 conv 7 conv 7", "2", kCentimetre, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Press(std::string("on/c on/c ") + c.keys);
+        EXPECT_EQ(Shown(), c.main);
+        EXPECT_EQ(X().iUnit, c.unit);
+        EXPECT_EQ(X().iDim, c.dim);
     }
 }
 

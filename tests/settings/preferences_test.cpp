@@ -193,6 +193,27 @@ TEST_F(PreferencesTest, ADigitLeavesTheModeAndStartsANumber) {
     EXPECT_FALSE(gPrefs.gbPrefMode);
 }
 
+// An item shown ends the number being keyed: the next digit starts a new
+// one, which takes the place of the half-keyed operand.
+TEST_F(PreferencesTest, TheModeEndsAHalfKeyedNumber) {
+    struct Case {
+        const char* keys;
+        const char* main;
+    };
+    const Case cases[] = {
+        {"5 conv store 7", "7"},
+        {"5 + 3 conv store 7 =", "12."},
+        {"5 + 3 conv store store store store 7 =", "7."},     // a message word on the way clears all
+        {"5 + 3 conv store + 7 =", "12."},                     // a step keeps the mode, still ended
+        {"12 conv store store store store store 4", "4"},     // a word shown as a message
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Press(std::string("on/c on/c ") + c.keys);
+        EXPECT_EQ(Shown(), c.main);
+    }
+}
+
 TEST_F(PreferencesTest, ModelsKeepTheirOwnSettings) {
     Press("conv store store store store store +");   // rake ascending on K217
     EXPECT_TRUE(gPrefs.gbIsRakeAscending);

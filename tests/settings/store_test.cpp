@@ -106,6 +106,58 @@ TEST_F(StoreTest, DamagedStoredValuesReadAsTheirDefaults) {
     EXPECT_FALSE(gPanel.memoryIndicator);
 }
 
+TEST_F(StoreTest, StoredValuesOfImpossibleUnitsReadAsTheirDefaults) {
+    const struct {
+        const char* unit;
+        const char* dim;
+    } impossible[] = {
+        {"11", "1"}, {"33", "1"}, {"51", "1"},   // no row in the unit table
+        {"10", "0"},                             // a length unit on a plain number
+        {"0", "1"},                              // a dimension without a unit
+        {"58", "1"},                             // an angle with a dimension
+    };
+    for (const auto& u : impossible) {
+        SCOPED_TRACE(std::string(u.unit) + "/" + u.dim);
+        Stored("OC-K217") = "24";
+        Stored("OC unit-K217") = u.unit;
+        Stored("OC dim-K217") = u.dim;
+        Stored("M1-K217") = "5";
+        Stored("M1 unit-K217") = u.unit;
+        Stored("M1 dim-K217") = u.dim;
+        Start("K217");
+        Press("on/c on/c rcl 5");
+        EXPECT_DOUBLE_EQ(DisplayValue().dValue, 16.0);
+        EXPECT_EQ(DisplayValue().iUnit, kInchFraction);
+        Press("+ 1 inch =");
+        EXPECT_EQ(Shown(), "17");
+        EXPECT_EQ(Reg(kMemory1).dValue, 0.0);
+    }
+    // A plain memory and a length memory read back as they were saved.
+    Stored("M1-K217") = "5";
+    Stored("M1 unit-K217") = "0";
+    Stored("M1 dim-K217") = "0";
+    Stored("M2-K217") = "30";
+    Stored("M2 unit-K217") = "8";
+    Stored("M2 dim-K217") = "1";
+    Start("K217");
+    EXPECT_EQ(Reg(kMemory1).dValue, 5.0);
+    EXPECT_EQ(Reg(kMemory1 + 1).iUnit, kFeetInch);
+}
+
+TEST_F(StoreTest, TypedDecimalsAreCopiedOnlyWhenTheyAreACount) {
+    for (const char* text : {"3", "0", "8"}) {
+        Stored("temp dec") = text;
+        Press("on/c 5 store 5");
+        EXPECT_EQ(Stored("OC dec-K217"), text);
+    }
+    for (const char* text : {"-1", "9", "12345678901234567890", "3 ", "x", ""}) {
+        SCOPED_TRACE(text);
+        Stored("temp dec") = text;
+        Press("on/c 5 store 5");
+        EXPECT_EQ(Stored("OC dec-K217"), "");
+    }
+}
+
 TEST_F(StoreTest, NonFiniteValuesNeverReachTheDisplay) {
     for (const char* text : {"nan", "inf", "-inf", "1e400", "1e308"}) {
         SCOPED_TRACE(text);
