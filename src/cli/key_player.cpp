@@ -1,6 +1,8 @@
 #include "cli/key_player.h"
 
 #include <cctype>
+#include <cstdio>
+#include <filesystem>
 #include <istream>
 #include <iterator>
 #include <string_view>
@@ -46,7 +48,18 @@ private:
     IniSettings* file_;
 };
 
+const char kUsage[] =
+    "usage: joistline-keys [--model K217|K394] [--settings FILE] [--decimal-separator C] [--trace]\n"
+    "                      [--paste TEXT] [KEY ...]\n"
+    "Presses the keys given (or, without any, the whitespace-separated keys read from standard input)\n"
+    "on a calculator switched on and cleared, and prints the display: token, left field, main field,\n"
+    "fraction field, annunciator line and reading, tab-separated. --trace prints a line after every key.\n";
+
+// Punctuation the display, the tape and pasted text use for something else.
+const std::string_view kReservedPunctuation = "-/^_*$\"";
+
 struct Options {
+    bool help = false;
     std::string model;
     std::string settingsFile;
     std::optional<std::string> paste;
@@ -77,6 +90,46 @@ std::vector<std::string_view> Tokens(const std::string& text) {
     return tokens;
 }
 
+// Text for a message: control bytes and bytes above ASCII as \xNN.
+std::string Printable(std::string_view text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (c >= 0x20 && c < 0x7F) {
+            out += static_cast<char>(c);
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+            out += escaped;
+        }
+    }
+    return out;
+}
+
+bool UsableSeparator(const std::string& sep) {
+    if (sep.size() != 1) return false;
+    const unsigned char c = static_cast<unsigned char>(sep[0]);
+    return c < 0x80 && std::ispunct(c) && kReservedPunctuation.find(static_cast<char>(c)) == std::string_view::npos;
+}
+
+// A settings file that is a pipe, a socket or a device would be waited on or
+// read without end: it is refused. (A folder or an unwritable place is not
+// refused: the values then stay in effect for the run, with a note.)
+std::string SettingsFileProblem(const std::string& path) {
+    if (path.empty()) return "option --settings needs a file name";
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found) return {};
+    switch (status.type()) {
+        case std::filesystem::file_type::fifo:
+        case std::filesystem::file_type::socket:
+        case std::filesystem::file_type::character:
+        case std::filesystem::file_type::block:
+            return "the settings file " + Printable(path) + " is a pipe or a device, not a file";
+        default: return {};
+    }
+    return {};
+}
+
 std::string BaseName(const std::string& path) {
     const size_t slash = path.find_last_of("/\\");
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -97,17 +150,21 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& options)
         if (a == "--model") {
             if (auto e = value("--model", options.model); !e.empty()) return e;
             if (options.model != "K217" && options.model != "K394") {
-                return "unknown model '" + options.model + "' (use K217 or K394)";
+                return "unknown model '" + Printable(options.model) + "' (use K217 or K394)";
             }
         } else if (a == "--settings") {
             if (auto e = value("--settings", options.settingsFile); !e.empty()) return e;
+            if (auto e = SettingsFileProblem(options.settingsFile); !e.empty()) return e;
         } else if (a == "--decimal-separator") {
             std::string sep;
             if (auto e = value("--decimal-separator", sep); !e.empty()) return e;
-            if (sep.size() != 1 || (sep[0] >= '0' && sep[0] <= '9') || sep[0] == ' ') {
-                return "decimal separator must be one character other than a digit or blank: '" + sep + "'";
+            if (!UsableSeparator(sep)) {
+                return "decimal separator must be one punctuation character other than " +
+                       std::string(kReservedPunctuation) + ": '" + Printable(sep) + "'";
             }
             options.separator = sep[0];
+        } else if (a == "--help" || a == "-h") {
+            options.help = true;
         } else if (a == "--paste") {
             std::string text;
             if (auto e = value("--paste", text); !e.empty()) return e;
@@ -115,7 +172,7 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& options)
         } else if (a == "--trace") {
             options.trace = true;
         } else if (a.size() > 2 && a.compare(0, 2, "--") == 0) {
-            return "unknown option '" + a + "'";
+            return "unknown option '" + Printable(a) + "'";
         } else {
             options.tokens.push_back(a);
         }
@@ -138,6 +195,10 @@ int RunKeyPlayer(const std::string& programName, const std::vector<std::string>&
         err << "joistline-keys: " << error << '\n';
         return 2;
     }
+    if (options.help) {
+        out << kUsage;
+        return 0;
+    }
     Script script;
     if (options.tokens.empty()) {
         script.input.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -150,7 +211,7 @@ int RunKeyPlayer(const std::string& programName, const std::vector<std::string>&
     for (std::string_view token : script.tokens) {
         auto keys = KeysForToken(std::string(token));
         if (!keys) {
-            err << "joistline-keys: unknown key '" << token << "'\n";
+            err << "joistline-keys: unknown key '" << Printable(token) << "'\n";
             return 2;
         }
         script.keys.insert(script.keys.end(), keys->begin(), keys->end());

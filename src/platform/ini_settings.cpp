@@ -1,37 +1,33 @@
 #include "platform/ini_settings.h"
 
-#include <QStringList>
 #include <QVariant>
+
+#include "platform/plain_ini_format.h"
 
 namespace jl {
 
-IniSettings::IniSettings(const QString& path) : settings_(path, QSettings::IniFormat) {}
+IniSettings::IniSettings(const QString& path) : settings_(path, PlainIniFormat()) {}
 
 IniSettings::IniSettings(QSettings::Format format, QSettings::Scope scope, const QString& organization,
                          const QString& application)
     : settings_(format, scope, organization, application) {}
 
 std::unique_ptr<IniSettings> IniSettings::ForUser(const std::string& application) {
-    return std::unique_ptr<IniSettings>(new IniSettings(QSettings::IniFormat, QSettings::UserScope,
+    return std::unique_ptr<IniSettings>(new IniSettings(PlainIniFormat(), QSettings::UserScope,
                                                         QStringLiteral("JoistlinePro"),
                                                         QString::fromLatin1(application.c_str())));
 }
 
 QString IniSettings::Address(const std::string& section, const std::string& key) const {
     // One spelling per section: "settings" and "Settings" are the same.
-    QString group = QString::fromLatin1(section.c_str()).toLower();
-    if (!group.isEmpty()) group[0] = group[0].toUpper();
-    return group + QLatin1Char('/') + QString::fromLatin1(key.c_str());
+    return IniSectionName(QString::fromLatin1(section.c_str())) + QLatin1Char('/') +
+           QString::fromLatin1(key.c_str());
 }
 
 std::optional<std::string> IniSettings::Read(const std::string& section, const std::string& key) {
     const QVariant value = settings_.value(Address(section, key));
     if (!value.isValid()) return std::nullopt;
-    // A hand-edited value with unquoted commas reads as a list: take it whole.
-    if (value.metaType().id() == QMetaType::QStringList) {
-        return value.toStringList().join(QStringLiteral(", ")).toLatin1().toStdString();
-    }
-    if (!value.canConvert<QString>()) return std::nullopt;
+    // Every value in the file is text; see the format.
     return value.toString().toLatin1().toStdString();
 }
 
@@ -41,7 +37,9 @@ void IniSettings::Write(const std::string& section, const std::string& key, cons
 
 bool IniSettings::Sync() {
     settings_.sync();
-    return settings_.status() == QSettings::NoError;
+    // Reading never fails (the format keeps what it can read), so only a
+    // failed write is reported.
+    return settings_.status() != QSettings::AccessError;
 }
 
 }  // namespace jl

@@ -1,7 +1,8 @@
 // The per-user settings store as an INI file (QtCore only). Sections compare
-// without regard to case; values are kept as text. Writing goes through
-// QSettings, which replaces the file atomically, so a failed or interrupted
-// write never leaves half a file behind.
+// without regard to case; every value is plain text, never decoded as an
+// object (our own INI format, plain_ini_format.h). Writing goes through
+// QSettings, which locks the file and replaces it atomically, so a failed or
+// interrupted write never leaves half a file behind.
 #pragma once
 
 #include <QSettings>

@@ -2,6 +2,7 @@
 // memory written as zero at the end, damaged and unwritable files, the
 // decimal separator and pasted text.
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -118,7 +119,7 @@ TEST_F(KeyPlayerSettingsTest, MemoryTotalAndCountAreZeroAfterTheRun) {
     EXPECT_EQ(last_.err, "");
     EXPECT_TRUE(FileHas("eMem1-K217=0")) << FileText();
     EXPECT_TRUE(FileHas("eMemoryCount-K217=0"));
-    EXPECT_TRUE(FileHas("eMem1%20unit-K217=0"));
+    EXPECT_TRUE(FileHas("eMem1 unit-K217=0"));
     const auto next = Run({"rcl", "m+"});
     EXPECT_EQ(next[kLeft], "TTL ");
     EXPECT_EQ(Trim(next[kMain]), "0.");
@@ -176,11 +177,41 @@ TEST_F(KeyPlayerSettingsTest, GarbageFilesNeverStopTheCalculator) {
         for (int i = 0; i < 3000; ++i) {
             seed = seed * 1103515245u + 12345u;
             const char pick = static_cast<char>((seed >> 16) & 0xFF);
-            text += round % 4 < 2 ? pick : "=[]\n\\\"%,;aZ9 "[(seed >> 16) % 16];
+            static const char kAlphabet[] = "=[]\n\\\"%,;aZ9 ";
+            text += round % 4 < 2 ? pick : kAlphabet[(seed >> 16) % (sizeof kAlphabet - 1)];
         }
         WriteFile(text);
         const auto fields = Run({"2", "+", "3", "=", "rcl", "7"});
         EXPECT_EQ(fields[kLeft], "R-HT");
+    }
+}
+
+TEST_F(KeyPlayerSettingsTest, OddButWritableFilesAreNoWriteFailure) {
+    for (const char* text : {"\xEF\xBB\xBF[Settings]\nCalc=K217\n", "[Settings]\nno equals sign here\n",
+                             "[settings]\nR-HT-K217=8\n", "[Settings]\nCalc=@Variant(\\0\\0\\0\\x7f\\xff\\xff\\xff\\xff)\n"}) {
+        SCOPED_TRACE(text);
+        WriteFile(text);
+        Run({"5", "store", "5"});
+        EXPECT_EQ(last_.err, "");
+        EXPECT_TRUE(FileHas("OC-K217=5")) << FileText();
+        EXPECT_EQ(FileText().find("@Invalid"), std::string::npos);
+    }
+    // The user's lower-case section is the one section, and its values count.
+    WriteFile("[settings]\nCalc=K217\nR-HT-K217=8\nR-HT unit-K217=10\nR-HT dim-K217=1\n");
+    EXPECT_EQ(Trim(Run({"rcl", "7"})[kMain]), "8");
+    Run({"5"});
+    EXPECT_EQ(FileText().find("[settings]"), std::string::npos);
+    EXPECT_EQ(Trim(Run({"rcl", "7"})[kMain]), "8");
+}
+
+TEST_F(KeyPlayerSettingsTest, PipesAndDevicesAreRefused) {
+    const std::string fifo = (dir_ / "fifo").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& file : {fifo, std::string("/dev/null"), std::string("/dev/zero")}) {
+        SCOPED_TRACE(file);
+        const PlayerRun run = RunPlayer({"--settings", file, "5"});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
     }
 }
 

@@ -91,6 +91,13 @@ TEST(KeyPlayerTest, DecimalSeparatorOption) {
     EXPECT_EQ(fields[kReading], "3,141593 ");
 }
 
+TEST(KeyPlayerTest, HelpPrintsTheUsage) {
+    const PlayerRun run = RunPlayer({"--help", "5"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.rfind("usage: joistline-keys", 0), 0u) << run.out;
+    EXPECT_EQ(run.err, "");
+}
+
 TEST(KeyPlayerTest, ModelOption) {
     EXPECT_EQ(OnlyLine(RunPlayer({"--model", "K394", "conv", "x", "=", "+", "+"}))[kMain], "K394 1.2");
     EXPECT_EQ(OnlyLine(RunPlayer({"conv", "x", "=", "+", "+"}))[kMain], "K217 1.2");
@@ -100,6 +107,10 @@ TEST(KeyPlayerTest, BadInputStopsBeforeAnyKeyWithOneLine) {
     const std::vector<std::vector<std::string>> cases = {
         {"5", "bogus"}, {"#46"}, {"#-1"}, {"#1x"},      {"--bogus", "5"},
         {"--model", "K999", "5"}, {"--model"},         {"--decimal-separator", ",,"},
+        {"--decimal-separator", "\t"}, {"--decimal-separator", "\n"}, {"--decimal-separator", "\x01"},
+        {"--decimal-separator", "-"},   {"--decimal-separator", "5"},  {"--decimal-separator", " "},
+        {"--decimal-separator", "/"},   {"--decimal-separator", "^"},  {"--decimal-separator", "a"},
+        {"--decimal-separator", ""},    {"--settings", ""},            {"5", "\x1b[2J\n"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : std::string()));
@@ -109,6 +120,10 @@ TEST(KeyPlayerTest, BadInputStopsBeforeAnyKeyWithOneLine) {
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
         EXPECT_TRUE(!run.err.empty() && run.err.back() == '\n') << run.err;
     }
+    // Control bytes of a bad token are shown escaped, never sent as they are.
+    const PlayerRun escaped = RunPlayer({"5", "\x1b[2J\x07"});
+    EXPECT_NE(escaped.err.find("\\x1B[2J\\x07"), std::string::npos) << escaped.err;
+    EXPECT_EQ(escaped.err.find('\x1b'), std::string::npos);
     // An unknown token on standard input too.
     const PlayerRun run = RunPlayer({}, "5 feet nonsense");
     EXPECT_EQ(run.status, 2);

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/ini_settings.h"
@@ -91,6 +92,63 @@ TEST_F(IniSettingsTest, HandWrittenCommasStayOneText) {
     ASSERT_TRUE(ini.Sync());
     IniSettings again(Q(Path("e.ini")));
     EXPECT_EQ(again.Read("Settings", "CompanyInfo"), "Brown, Inc.");
+}
+
+TEST_F(IniSettingsTest, HostileAndHandEditedFiles) {
+    const struct {
+        const char* name;
+        const char* text;
+        const char* calc;   // what "Calc" reads, or nullptr for missing
+    } cases[] = {
+        {"lower", "[settings]\nCalc=K394\n", "K394"},
+        {"upper", "[SETTINGS]\r\nCalc = K394 \r\n", "K394"},
+        {"bom", "\xEF\xBB\xBF[Settings]\nCalc=K394\n", "K394"},
+        {"no equals", "[Settings]\njust words\nCalc=K394\n", "K394"},
+        {"variant", "[Settings]\nCalc=@Variant(\\0\\0\\0\\x7f\\xff\\xff\\xff\\xff)\n",
+         "@Variant(\\0\\0\\0\\x7f\\xff\\xff\\xff\\xff)"},
+        {"bytearray", "[Settings]\nCalc=@ByteArray(K394)\n", "@ByteArray(K394)"},
+        {"two sections", "[Settings]\nCalc=K217\n[settings]\nCalc=K394\n", "K394"},
+        {"quoted", "[Settings]\nCalc=\"K394\"\n", "K394"},
+        {"outside", "Calc=K394\n", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = std::string(c.name) + ".ini";
+        WriteFile(file, c.text);
+        {
+            IniSettings ini(Q(Path(file)));
+            if (c.calc) {
+                EXPECT_EQ(ini.Read("Settings", "Calc"), c.calc);
+            } else {
+                EXPECT_EQ(ini.Read("Settings", "Calc"), std::nullopt);
+            }
+            ini.Write("Settings", "OC-K217", "16");
+            // Reading the odd file is no failure to write.
+            EXPECT_TRUE(ini.Sync());
+        }
+        // The values written stay plain, and the file keeps one section.
+        std::ifstream in(dir_ / file, std::ios::binary);
+        const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(written.find("@Invalid"), std::string::npos) << written;
+        EXPECT_EQ(written.find("[settings]"), std::string::npos) << written;
+        IniSettings again(Q(Path(file)));
+        EXPECT_EQ(again.Read("Settings", "OC-K217"), "16");
+        if (c.calc) EXPECT_EQ(again.Read("Settings", "Calc"), c.calc);
+    }
+}
+
+TEST_F(IniSettingsTest, AwkwardTextRoundTrips) {
+    const std::string texts[] = {"  leading and trailing  ", "\"quoted\"", "back\\slash", "two\nlines\r\n",
+                                 "a=b;c#d", "100%", "[not a section]", ""};
+    {
+        IniSettings ini(Q(Path("f.ini")));
+        int i = 0;
+        for (const auto& t : texts) ini.Write("Settings", "key " + std::to_string(i++) + " %=[", t);
+        ASSERT_TRUE(ini.Sync());
+    }
+    IniSettings again(Q(Path("f.ini")));
+    int i = 0;
+    for (const auto& t : texts) EXPECT_EQ(again.Read("Settings", "key " + std::to_string(i++) + " %=["), t);
 }
 
 TEST_F(IniSettingsTest, PerUserStoreIsAFileNamedAfterTheApplication) {
