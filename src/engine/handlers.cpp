@@ -15,6 +15,9 @@
 #include "numbers/units.h"
 #include "settings/preferences.h"
 #include "settings/stored_values.h"
+#include "trade/rafters.h"
+#include "trade/right_angle.h"
+#include "trade/stairs.h"
 
 namespace jl {
 
@@ -141,6 +144,14 @@ bool SameAtBothLevels(KeyIndex key) {
         case kInchKey: UnitKeyPress(kInch); return true;
         case kOff: PowerOff(true); return true;
         case kOnClear: KeyOnClear(); return true;
+        case kPitch: KeyPitch(); return true;
+        case kStair: KeyStair(); return true;
+        case kJack: KeyJack(); return true;
+        // Rise, Run and Diag start their second function after Conv and
+        // keep it for the rest of that run of presses.
+        case kRise: KeyRise(); return true;
+        case kRun: KeyRun(); return true;
+        case kDiag: KeyDiag(); return true;
         case kIgnoredKey: return true;
         default: return false;
     }
@@ -161,8 +172,9 @@ void KeyPlain(KeyIndex key) {
         case kPercent: PercentKey(); return;
         case kFractionBar: FractionBarKey(); return;
         case kBackspace: BackspaceKey(); return;
+        case kHipValley: KeyHipValley(); return;
         default:
-            // The trade keys and the trig keys.
+            // The trade keys not built yet and the trig keys.
             Unimplemented();
     }
 }
@@ -180,6 +192,7 @@ void KeyShifted(KeyIndex key) {
         case kPercent: UnaryKey(kOpSquare); return;
         case kBackspace: UnaryKey(kOpSquareRoot); return;
         case kFractionBar: ExponentKey(); return;
+        case kHipValley: KeyIrregularPitch(); return;
         default:
             // The second functions of the trade keys and the inverse trig
             // functions.

@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "settings/store.h"
 #include "tape/tape_row.h"
+#include "trade/trade_common.h"
 
 namespace jl {
 
@@ -104,6 +105,7 @@ void ResetRegisters() {
     gKey.giPrevKeyPhase = 0;
     RestoreStoredDefaults(2);
     PowerOnClear();
+    ResetPitchFormats();
 }
 
 void ShowMessage(const std::string& left, const std::string& main) {

@@ -10,6 +10,7 @@ RegisterState gRegs;
 ChainState gChain;
 PrefState gPrefs;
 ReviewState gReview;
+TradeState gTrade;
 Platform* gPlatform = nullptr;
 
 void FreshEngineState(Platform& platform) {
@@ -21,6 +22,7 @@ void FreshEngineState(Platform& platform) {
     gChain = ChainState{};
     gPrefs = PrefState{};
     gReview = ReviewState{};
+    gTrade = TradeState{};
     gPlatform = &platform;
 }
 

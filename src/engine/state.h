@@ -177,6 +177,28 @@ struct ReviewState {
     int16_t count = 0;
 };
 
+// The record of the last registers that received an entered value, kept by
+// the right-angle and the arc solver.
+struct EntryHistory {
+    int16_t oldest = -1;
+    int16_t previous = -1;
+    int16_t newest = -1;
+    bool pending = false;   // an entry was made since the last solve
+};
+
+// The trade functions' state between keys.
+struct TradeState {
+    EntryHistory RightAngleHistory;
+    EntryHistory ArcHistory;
+    int16_t giPitchFormat = 0;            // 0 inch per foot, 1 degrees, 2 percent grade, 3 slope
+    int16_t giIrregularPitchFormat = 0;
+    bool gbPitchMetric = false;           // the last solve's pitch came from a metric rise and run
+    bool gbArcSolve = false;              // a Rise or Run press tries the arc solver first
+    bool gbPitchUndefined = false;        // the last solve gave a run of 0: no pitch
+    bool gbJacksDone = false;
+    bool gbRakeDone = false;
+};
+
 extern KeyCycleState gKey;
 extern MachineState gMachine;
 extern PanelState gPanel;
@@ -185,6 +207,7 @@ extern RegisterState gRegs;
 extern ChainState gChain;
 extern PrefState gPrefs;
 extern ReviewState gReview;
+extern TradeState gTrade;
 extern Platform* gPlatform;
 
 // The modifier word of the key cycle: Conv, Rcl, Store, fresh value and the

@@ -8,6 +8,7 @@
 #include "numbers/registers.h"
 #include "numbers/units.h"
 #include "platform/platform.h"
+#include "trade/trade_common.h"
 
 namespace jl {
 
@@ -217,7 +218,7 @@ void RestoreDefaultPrefs(bool save) {
 
 void RestoreStoredDefaults(int level) {
     for (int r : kWorkingRegisters) Reg(r) = DimValue{};
-    if (Reg(kKeptPitch).dValue != 0.0) CopyRegister(kKeptPitch, kPitchReg);
+    ClearTriangle();
     if (level < 2) return;
     for (const auto& d : kStoredDefaults) {
         Reg(d.reg) = d.Value();

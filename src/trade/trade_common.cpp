@@ -1,0 +1,107 @@
+#include "trade/trade_common.h"
+
+#include <cmath>
+
+#include "engine/calc_error.h"
+#include "engine/store_or_recall.h"
+#include "numbers/arithmetic.h"
+#include "numbers/registers.h"
+#include "numbers/units.h"
+
+namespace jl {
+
+namespace {
+
+// Register r becomes the newest entry; the three slots stay distinct.
+void MarkNewest(EntryHistory& h, int r) {
+    h.pending = true;
+    if (h.newest == r) return;
+    if (h.previous != r) h.oldest = h.previous;
+    h.previous = h.newest;
+    h.newest = static_cast<int16_t>(r);
+}
+
+}  // namespace
+
+void RecordEntry(EntryHistory& history, int r) {
+    StoreX(r);
+    MarkNewest(history, r);
+}
+
+void EmptyHistory(EntryHistory& history) { history = EntryHistory{}; }
+
+bool PressWasEntered() { return (gKey.giPressKind & kPressEntered) != 0; }
+bool PressWasRecall() { return (gKey.giPressKind & kPressRecall) != 0; }
+
+void CheckEnteredDimension(int r, bool angles) {
+    if (!PressWasEntered()) return;
+    const DimValue& v = Reg(r);
+    if (angles && IsAngleUnit(v.iUnit)) return;
+    if (v.iUnit > kLastLengthUnit || v.iDim > 1) {
+        CopyRegister(kY, r);
+        RaiseCalcError(kMsgDimension);
+    }
+}
+
+double ArcSinDegrees(double x) {
+    if (x == 1.0) return 90.0;
+    if (x == -1.0) return -90.0;
+    if (!(std::fabs(x) < 1.0)) RaiseCalcError(kMsgMath);
+    return std::atan(x / std::sqrt(1.0 - x * x)) * kDegreesPerRadian;
+}
+
+double ArcTanDegrees(double x) { return std::atan(x) * kDegreesPerRadian; }
+
+void SetXDegrees(double degrees) {
+    CheckFinite(degrees);
+    X() = DimValue{degrees, 0, kDegree, 0, -1, false};
+}
+
+void SetXPlain(double value) {
+    CheckFinite(value);
+    X() = DimValue{value, 0, 0, 0, -1, false};
+}
+
+void SetXInchesPerFoot(double ratio) {
+    CheckFinite(ratio);
+    X() = DimValue{ratio * 12.0, kLengthDim, kInch, 0, -1, false};
+}
+
+bool IsZero(const DimValue& v) { return v.dValue == 0.0; }
+
+bool NextInSequence(const DimValue& increment, bool ascending, const DimValue& limit) {
+    LoadX(kStepReg);
+    Y() = increment;
+    vfnAddOrSubtract(ascending ? 1 : 0);
+    if (!ascending && X().dValue < 0.0001) X().dValue = 0.0;
+    StoreX(kStepReg);
+    if (increment.dValue == 0.0) return true;
+    if (!ascending) return X().dValue == 0.0;
+    Y() = limit;
+    ConvertUnit(kY, X().iUnit);
+    return X().dValue + 0.0001 >= Y().dValue;
+}
+
+void ClearTriangle() {
+    EmptyHistory(gTrade.RightAngleHistory);
+    EmptyHistory(gTrade.ArcHistory);
+    gTrade.gbArcSolve = false;
+    gTrade.gbPitchMetric = false;
+    gTrade.gbPitchUndefined = false;
+    gTrade.gbJacksDone = false;
+    gTrade.gbRakeDone = false;
+    // A pitch the user entered survives the clear and solves the next triangle.
+    if (Reg(kKeptPitch).dValue != 0.0) {
+        CopyRegister(kKeptPitch, kPitchReg);
+        MarkNewest(gTrade.RightAngleHistory, kPitchReg);
+    }
+}
+
+void ResetPitchFormats() {
+    ClearRegister(kPitchReg);
+    ClearRegister(29);
+    gTrade.giPitchFormat = 1;
+    gTrade.giIrregularPitchFormat = 1;
+}
+
+}  // namespace jl

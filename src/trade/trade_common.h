@@ -1,0 +1,72 @@
+// Helpers shared by the trade functions: the registers they work on, the
+// entry histories of the solvers, angles, and the stepping of a sequence of
+// rafters or studs.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/state.h"
+
+namespace jl {
+
+// Registers of the trade functions.
+enum TradeRegister : int {
+    kRunReg = 9,              // run; chord for the arc solver
+    kRiseReg = 10,            // rise; segment rise for the arc solver
+    kDiagReg = 11,            // diagonal, the common rafter length
+    kIrregularPitchReg = 12,  // ratio; 0 on a regular corner
+    kRiserReg = 13,           // desired riser height
+    kStepReg = 14,            // last plumb angle; running jack or stud length
+    kIrregularRunReg = 15,
+    kOnCentreReg = 22,
+    kRakeBaseReg = 32,
+    kTreadCountReg = 52,
+    kTreadWidthReg = 53,
+    kWorkReg54 = 54,          // riser count; jack spacing of the current side
+    kWorkReg55 = 55,          // riser height; base length of the jack sequence
+    kFloorReg = 58,
+    kTreadReg = 57,
+};
+
+// The conversion constants of the calculator's trigonometry.
+constexpr double kRadiansPerDegree = 0.01745329252;
+constexpr double kDegreesPerRadian = 57.295779512896175;
+
+// Register r receives X as an entered value and becomes the newest entry.
+void RecordEntry(EntryHistory& history, int r);
+void EmptyHistory(EntryHistory& history);
+
+// The press classified by StoreOrRecall.
+bool PressWasEntered();
+bool PressWasRecall();
+// An entered value that is an area, a volume or a special unit is refused
+// (an angle passes when `angles`): the register gets its old value back and
+// "DIM " is raised.
+void CheckEnteredDimension(int r, bool angles);
+
+// arcsin in degrees: +-90 at +-1, else arctan(x / sqrt(1 - x^2)).
+double ArcSinDegrees(double x);
+double ArcTanDegrees(double x);
+
+// X as an angle in degrees, or as a plain number.
+void SetXDegrees(double degrees);
+void SetXPlain(double value);
+// X as `ratio` x 12 inches: a pitch in inches of rise per foot of run.
+void SetXInchesPerFoot(double ratio);
+
+// The value of X is zero, or X carries no unit.
+bool IsZero(const DimValue& v);
+
+// Moves the running length (register 14) by `increment` up or down; a
+// descending length below 0.0001 becomes 0. True when the sequence has
+// reached its end: ascending at `limit`, descending at 0, or at once when
+// the increment is 0 (the sequence would never end).
+bool NextInSequence(const DimValue& increment, bool ascending, const DimValue& limit);
+
+// The clear of the calculation state: the triangle and arc histories are
+// emptied and a pitch the user entered is put back as an entry.
+void ClearTriangle();
+// The full reset: no pitch, both pitch formats back to degrees.
+void ResetPitchFormats();
+
+}  // namespace jl
