@@ -59,6 +59,16 @@ void BM_PercentAndMemory(benchmark::State& state) {
     RunSequence(state, {"on/c", "200", "+", "15", "%", "m+", "5", "feet", "#16", "m+", "rcl", "m+", "m+", "m+"});
 }
 
+void BM_RoofSequence(benchmark::State& state) {
+    RunSequence(state, {"on/c", "on/c", "6", "inch", "pitch", "12", "feet", "run", "rise", "diag", "hip/v", "hip/v",
+                        "hip/v", "hip/v", "hip/v", "hip/v", "jack", "jack", "jack", "jack", "jack", "jack", "jack",
+                        "jack", "jack", "jack", "jack", "jack", "jack", "jack"});
+}
+void BM_StairSequence(benchmark::State& state) {
+    RunSequence(state, {"on/c", "on/c", "9", "feet", "rise", "stair", "stair", "stair", "stair", "stair", "stair",
+                        "stair", "stair", "stair", "stair", "stair", "stair", "stair", "stair", "stair"});
+}
+
 }  // namespace
 
 BENCHMARK(BM_DigitEntry);
@@ -68,3 +78,5 @@ BENCHMARK(BM_ChainedArithmetic);
 BENCHMARK(BM_FeetInchChain);
 BENCHMARK(BM_Conversions);
 BENCHMARK(BM_PercentAndMemory);
+BENCHMARK(BM_RoofSequence);
+BENCHMARK(BM_StairSequence);

@@ -62,7 +62,7 @@ void StoreOrRecallIrregularPitch(bool conv) {
         CheckEnteredDimension(kIrregularPitchReg, true);
         const DimValue entered = X();
         int16_t format = 1;
-        SetXPlain(PitchRatioOfEntry(conv, percent, format));
+        SetXPlain(PitchRatioOfEntry(kIrregularPitchReg, conv, percent, format));
         StoreX(kIrregularPitchReg);
         gTrade.giIrregularPitchFormat = format;
         X() = entered;
@@ -143,7 +143,7 @@ bool JackIncrement() {
 void JackCuts() {
     switch (gKey.giKeyRepeat) {
         case 1:
-            KeyOperateOn(kRiseReg, kWorkReg55, kOpDivide, false);
+            KeyOperateOn(kRiseReg, kWorkReg55, kOpDivide | kOperandUnitToX, false);
             SetXDegrees(ArcSinDegrees(X().dValue));
             StoreX(kStepReg);
             SetLeftWord("PLMB");
@@ -231,9 +231,8 @@ void KeyHipValley() {
             SolveRightAngle(-1);
             ComputeIrregularRun();
             HipLength();
-            CopyRegister(kX, kY);
-            LoadX(kRiseReg);
-            KeyOperate(kOpDivide);
+            StoreX(kStepReg);
+            KeyOperateOn(kRiseReg, kStepReg, kOpDivide | kOperandUnitToX, false);
             SetXDegrees(ArcSinDegrees(X().dValue));
             StoreX(kStepReg);
             SetLeftWord("PLMB");

@@ -154,7 +154,7 @@ void SolveRightAngle(int a) {
     if (a != -1) LoadX(a);
 }
 
-double PitchRatioOfEntry(bool conv, bool percent, int16_t& format) {
+double PitchRatioOfEntry(int r, bool conv, bool percent, int16_t& format) {
     const DimValue& v = X();
     const bool plain = v.iUnit == 0;
     if (plain && conv) {
@@ -171,6 +171,7 @@ double PitchRatioOfEntry(bool conv, bool percent, int16_t& format) {
         return InInches(v) / 12.0;
     }
     format = kDegrees;
+    if (std::fmod(v.dValue, 180.0) != 0.0 && std::fmod(v.dValue, 90.0) == 0.0) CopyRegister(kY, r);
     return TanOfDegrees(v.dValue);
 }
 
@@ -191,7 +192,7 @@ void KeyPitch() {
         CheckEnteredDimension(kPitchReg, true);
         const DimValue entered = X();
         int16_t format = kDegrees;
-        SetXPlain(PitchRatioOfEntry(conv, (gKey.giPressKind & kPressPercent) != 0, format));
+        SetXPlain(PitchRatioOfEntry(kPitchReg, conv, (gKey.giPressKind & kPressPercent) != 0, format));
         RecordEntry(gTrade.RightAngleHistory, kPitchReg);
         CopyRegister(kPitchReg, kKeptPitch);
         gTrade.giPitchFormat = format;
@@ -250,7 +251,7 @@ void KeyDiag() {
             }
             return;
         case 1: {
-            KeyOperateOn(kRiseReg, kDiagReg, kOpDivide, false);
+            KeyOperateOn(kRiseReg, kDiagReg, kOpDivide | kOperandUnitToX, false);
             SetXDegrees(ArcSinDegrees(X().dValue));
             StoreX(kStepReg);
             SetLeftWord("PLMB");
