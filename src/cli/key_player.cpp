@@ -245,6 +245,8 @@ int RunKeyPlayer(const std::string& programName, const std::vector<std::string>&
     if (file && !file->Sync()) {
         err << "joistline-keys: the settings file " << options.settingsFile << " could not be written\n";
     }
+    // The platform ends with this run; the engine keeps no pointer to it.
+    gPlatform = nullptr;
     return 0;
 }
 
