@@ -1,0 +1,45 @@
+// The drawn calculator: faceplates of both models in three sizes, the display
+// indicator pictures and the warning sign. Everything is drawn with vectors
+// at the size asked for, from the layout table and the engine's key table,
+// so the same build always gives the same pictures.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+#include <string>
+
+#include "engine/keys.h"
+#include "windows/layout.h"
+
+namespace jl {
+
+// The faceplate of a model code ("K217", "K394") in a size, at the natural
+// size the window's layout needs. Needs a QGuiApplication (fonts).
+QImage DrawFaceplate(const std::string& modelCode, const SizeLayout& layout);
+
+// The memory "M" and the exponent minus of a size, in the segment colour on a
+// transparent background.
+QImage DrawMemoryIndicator(const SizeLayout& layout);
+QImage DrawExpMinusIndicator(const SizeLayout& layout);
+// The warning triangle, drawn large; the window scales it to each size.
+QImage DrawWarningSign();
+
+// Writes a picture with transparency as a GIF: pixels below a quarter of
+// full opacity are transparent, the others are blended over `backdrop` (the
+// glass the picture is shown on). Returns false when the file cannot be written.
+bool WriteGif(const QImage& image, const QColor& backdrop, const QString& path);
+
+// Draws every picture into `folder`; returns an empty text, or what failed.
+QString WriteAllPictures(const QString& folder);
+
+// The colours of the drawing, for the tests that check a picture.
+struct FaceplateColours {
+    static QColor Body(double yInPicture, int pictureHeight);   // the body without anything on it
+    static QColor KeyFace(KeyIndex key);                         // a key cap's base colour
+    static QColor Glass();                                       // the display glass in its middle
+    static QColor Segment();                                     // the display's segment colour
+};
+
+}  // namespace jl

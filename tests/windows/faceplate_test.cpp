@@ -1,0 +1,143 @@
+// The drawn pictures: every key lies under its outline, the display glass
+// under the overlays, each picture has the size the window needs, and the
+// drawing gives the same bytes every time.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <string>
+
+#include "windows/faceplate/captions.h"
+#include "windows/faceplate/faceplate.h"
+#include "windows/layout.h"
+
+namespace jl {
+namespace {
+
+const char* const kModels[] = {"K217", "K394"};
+
+// How far a channel may stray from the drawn colour: gradients, highlights
+// and the JPEG coding move it a little.
+int Distance(const QColor& a, const QColor& b) {
+    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+}
+
+QColor At(const QImage& picture, double clientX, double clientY) {
+    return picture.pixelColor(static_cast<int>(std::floor(clientX - kPhotoLeft)),
+                              static_cast<int>(std::floor(clientY - kPhotoTop)));
+}
+
+QImage Built(const std::string& model, const SizeLayout& layout) {
+    return QImage(QDir(QStringLiteral(JOISTLINE_PROGRAM_DIR)).filePath(QString::fromStdString(PictureFile(model, layout))));
+}
+
+class FaceplateTest : public ::testing::TestWithParam<std::tuple<const char*, int>> {
+protected:
+    std::string model() const { return std::get<0>(GetParam()); }
+    const SizeLayout& layout() const { return LayoutForSize(std::get<1>(GetParam())); }
+};
+
+TEST_P(FaceplateTest, HasTheNaturalSizeTheWindowNeeds) {
+    const QImage picture = Built(model(), layout());
+    ASSERT_FALSE(picture.isNull()) << PictureFile(model(), layout()) << " was not built";
+    // As wide as the window's client area leaves right of the picture's corner.
+    EXPECT_EQ(picture.width(), layout().windowWidth - 2 * kFrameWidth - kPhotoLeft);
+    EXPECT_EQ(picture.height(), layout().pictureHeight);
+    // The whole body below the last key row.
+    const PixelRect lowest = ClickRect(layout(), kMemoryPlus);
+    EXPECT_GT(kPhotoTop + picture.height(), lowest.bottom() + 10);
+}
+
+TEST_P(FaceplateTest, EveryKeyLiesInsideItsOutline) {
+    const QImage picture = Built(model(), layout());
+    ASSERT_FALSE(picture.isNull());
+    for (KeyIndex key = 0; key < kPadKeyCount; ++key) {
+        const PixelRect r = OutlineRect(layout(), key);
+        const QColor face = FaceplateColours::KeyFace(key);
+        const double inset = 3 + r.height * 0.08;   // inside the rounded corner, past the rim's highlight
+        EXPECT_LT(Distance(At(picture, r.left + inset, r.top + inset), face), 40) << "top left of key " << key;
+        EXPECT_LT(Distance(At(picture, r.right() - inset, r.top + inset), face), 40) << "top right of key " << key;
+        const double middle = r.top + r.height / 2;
+        const QColor body = FaceplateColours::Body(middle - kPhotoTop, picture.height());
+        EXPECT_LT(Distance(At(picture, r.left - 3, middle), body), 16) << "left of key " << key;
+        EXPECT_LT(Distance(At(picture, r.right() + 3, middle), body), 16) << "right of key " << key;
+    }
+}
+
+TEST_P(FaceplateTest, DisplayGlassLiesUnderTheOverlays) {
+    const QImage picture = Built(model(), layout());
+    ASSERT_FALSE(picture.isNull());
+    for (int overlay : {kOverlayMain, kOverlayLeftWord, kOverlayFraction, kOverlayAnnunciators}) {
+        const PixelRect r = layout().overlays[static_cast<size_t>(overlay)];
+        const QColor seen = At(picture, r.left + r.width / 2, r.top + r.height / 2);
+        EXPECT_LT(Distance(seen, FaceplateColours::Glass()), 24) << "centre of overlay " << overlay;
+    }
+    for (const PixelPoint& p : {layout().memory, layout().expMinus, layout().warning}) {
+        EXPECT_LT(Distance(At(picture, p.left + 3, p.top + 3), FaceplateColours::Glass()), 30)
+            << "indicator at " << p.left << ", " << p.top;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ModelsAndSizes, FaceplateTest,
+                         ::testing::Combine(::testing::ValuesIn(kModels), ::testing::Values(1, 2, 3)));
+
+TEST(IndicatorPictures, AreSegmentInkOnTransparency) {
+    for (int size = 1; size <= kSizeCount; ++size) {
+        const SizeLayout& layout = LayoutForSize(size);
+        for (const char* name : {layout.memoryPicture, layout.expMinusPicture}) {
+            const QImage gif(QDir(QStringLiteral(JOISTLINE_PROGRAM_DIR)).filePath(QString::fromLatin1(name)));
+            ASSERT_FALSE(gif.isNull()) << name;
+            EXPECT_EQ(gif.pixelColor(0, 0).alpha(), 0) << name;
+            const QColor middle = gif.pixelColor(gif.width() / 2, gif.height() / 2);
+            EXPECT_EQ(middle.alpha(), 255) << name;
+            EXPECT_LT(Distance(middle, FaceplateColours::Segment()), 24) << name;
+        }
+    }
+    // The exponent minus grows with the digits it stands beside.
+    const QImage small(QDir(QStringLiteral(JOISTLINE_PROGRAM_DIR)).filePath(QStringLiteral("exp_minus_small.gif")));
+    const QImage large(QDir(QStringLiteral(JOISTLINE_PROGRAM_DIR)).filePath(QStringLiteral("exp_minus_large.gif")));
+    EXPECT_LT(small.width(), large.width());
+}
+
+TEST(Pictures, AreTheSameBytesOnEveryRun) {
+    QTemporaryDir first;
+    QTemporaryDir second;
+    ASSERT_EQ(WriteAllPictures(first.path()), QString());
+    ASSERT_EQ(WriteAllPictures(second.path()), QString());
+    const QStringList files = QDir(first.path()).entryList(QDir::Files);
+    EXPECT_EQ(files.size(), 13);   // six faceplates, six indicators, the warning sign
+    for (const QString& name : files) {
+        QFile a(QDir(first.path()).filePath(name));
+        QFile b(QDir(second.path()).filePath(name));
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_EQ(a.readAll(), b.readAll()) << name.toStdString();
+    }
+}
+
+TEST(Pictures, ReportAFolderThatCannotBeWritten) {
+    QTemporaryDir dir;
+    QFile blocker(QDir(dir.path()).filePath(QStringLiteral("file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    EXPECT_NE(WriteAllPictures(blocker.fileName() + QStringLiteral("/inside")), QString());
+}
+
+TEST(PrintedCaptions, DropTheHotKeyMarksAndPrintTheSigns) {
+    const std::pair<const char*, const char16_t*> cases[] = {
+        {"Rise (&G)", u"Rise"}, {"&Pitch", u"Pitch"}, {"On/&C", u"On/C"},      {"Sin (&$)", u"Sin"},
+        {"Cos (&?)", u"Cos"},   {"&*", u"\u00D7"},    {"&/", u"\u00F7"},       {"&-", u"\u2212"},
+        {"&\\", u"/"},          {"&%", u"%"},         {"Off (&Z)", u"Off"},    {"Inc&h", u"Inch"},
+    };
+    for (const auto& [table, printed] : cases) {
+        EXPECT_EQ(PrintedCaption(table), QString::fromUtf16(printed)) << table;
+    }
+    EXPECT_TRUE(IsBackspaceCaption("<== (&K)"));
+    EXPECT_EQ(PrintedCaption("<== (&K)"), QString());
+    EXPECT_EQ(PrintedSecondCaption("x^2"), QString::fromUtf16(u"x\u00B2"));
+}
+
+}  // namespace
+}  // namespace jl
