@@ -1,0 +1,23 @@
+// Joistline Pro: the pictured calculator window. The settings live in the
+// per-user INI file of the application named after the executable.
+#include <QApplication>
+#include <QFileInfo>
+
+#include "platform/ini_settings.h"
+#include "platform/qt_platform.h"
+#include "windows/calculator_window.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const std::string application =
+        QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString() + "_231_big";
+    jl::QtPlatform platform(jl::IniSettings::ForUser(application));
+    jl::WindowSetup setup;
+    setup.applicationName = application;
+    setup.programFolder = QCoreApplication::applicationDirPath();
+    jl::CalculatorWindow window(platform, setup);
+    if (!window.Start()) return 1;
+    const int status = QApplication::exec();
+    platform.SyncSettings();
+    return window.Ended() ? 1 : status;
+}

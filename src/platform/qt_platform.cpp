@@ -1,0 +1,78 @@
+#include "platform/qt_platform.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QLocale>
+#include <QTimer>
+
+#include "engine/dispatch.h"
+
+namespace jl {
+
+namespace {
+
+// The system locale's decimal separator as one Latin-1 character; a
+// separator outside Latin-1 reads as the point.
+char LocaleSeparator() {
+    const QString point = QLocale::system().decimalPoint();
+    if (point.size() != 1 || point[0].unicode() > 0xFF || point[0].isDigit() || point[0].isSpace()) return '.';
+    return static_cast<char>(point[0].unicode());
+}
+
+}  // namespace
+
+QtPlatform::QtPlatform(std::unique_ptr<IniSettings> settings)
+    : settings_(std::move(settings)), separator_(LocaleSeparator()) {}
+
+QtPlatform::~QtPlatform() { EndWait(); }
+
+std::optional<std::string> QtPlatform::ReadSetting(const std::string&, const std::string& section,
+                                                   const std::string& key) {
+    return settings_ ? settings_->Read(section, key) : std::nullopt;
+}
+
+void QtPlatform::WriteSetting(const std::string&, const std::string& section, const std::string& key,
+                              const std::string& value) {
+    if (settings_) settings_->Write(section, key, value);
+}
+
+bool QtPlatform::SyncSettings() { return !settings_ || settings_->Sync(); }
+
+void QtPlatform::ShowField(int index, const std::string& text) {
+    if (view_) view_->MirrorDisplay(index, text);
+}
+
+void QtPlatform::ShowMemoryIndicator(bool shown) {
+    if (view_) view_->ShowMemoryIndicator(shown);
+}
+
+void QtPlatform::ShowWarningIndicator(bool shown) {
+    if (view_) view_->ShowWarningIndicator(shown);
+}
+
+void QtPlatform::FlashKey(int key, bool yellow) {
+    if (view_) view_->FlashKey(key, yellow);
+}
+
+void QtPlatform::Wait(int milliseconds) {
+    if (wait_ || InputHeld() || QCoreApplication::closingDown()) return;
+    QEventLoop loop;
+    wait_ = &loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+    wait_ = nullptr;
+}
+
+void QtPlatform::EndWait() {
+    if (wait_) wait_->quit();
+}
+
+void QtPlatform::AppendTapeRow(const TapeCells& cells) {
+    if (tapeSink_) {
+        tapeSink_(cells);
+    } else {
+        keptRows_.push_back(cells);
+    }
+}
+
+}  // namespace jl

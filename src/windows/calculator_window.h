@@ -1,0 +1,151 @@
+// The calculator window: the drawn hand-held with click areas over its keys,
+// outlines that flash, the display mirrored onto its glass, hot-key marks,
+// three sizes and the menu bar. It owns no calculator logic: clicks and typed
+// characters become key indexes for the engine, the engine's display fields
+// are mirrored, and everything else passes the platform seam.
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "engine/keys.h"
+#include "platform/qt_platform.h"
+#include "windows/layout.h"
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMenu;
+
+namespace jl {
+
+class ClickArea;
+class HotKeyMark;
+class KeyOutline;
+
+// The message boxes of the window; the tests answer them instead of a user.
+struct WindowPrompts {
+    // A question with Yes, No and Cancel; true for Yes.
+    std::function<bool(const QString& title, const QString& text)> ask;
+    // An error with an OK button.
+    std::function<void(const QString& title, const QString& text)> error;
+    static WindowPrompts MessageBoxes(QWidget* owner);
+};
+
+struct WindowSetup {
+    std::string applicationName;   // the settings store's application name
+    QString programFolder;         // where the pictures are
+    WindowPrompts prompts;         // message boxes when empty
+};
+
+class CalculatorWindow : public QMainWindow, public CalculatorView {
+public:
+    CalculatorWindow(QtPlatform& platform, WindowSetup setup);
+    ~CalculatorWindow() override;
+
+    // The program's start-up: window load, engine start, the saved model,
+    // font and size, the place on the screen, shown, switched on. False when
+    // the program must end (a picture is missing).
+    bool Start();
+    // The program has ended (a missing picture): nothing more may run.
+    bool Ended() const { return ended_; }
+
+    // Keys: a click on a pictured key or a hot key, and a typed character.
+    void PressFromPad(KeyIndex key);
+    void TypeCharacter(int code);
+
+    // Commands of the menu bar.
+    void ResetCommand();
+    void ModelCommand(bool trig);
+    void CopyCommand();
+    void PasteCommand();
+    void FontCommand(int index);
+    void ApplySize(int size);
+    void AlwaysOnTopCommand();
+    void HotKeyCommand();
+
+    // CalculatorView: what the engine shows.
+    void MirrorDisplay(int field, const std::string& text) override;
+    void ShowMemoryIndicator(bool shown) override;
+    void ShowWarningIndicator(bool shown) override;
+    void FlashKey(int key, bool yellow) override;
+
+    // What the window shows, for the tests.
+    int CurrentSize() const { return size_; }
+    bool TrigModel() const { return trig_; }
+    bool CalculatorFont() const { return calculatorFont_; }
+    QLabel* Overlay(int overlay) const { return overlays_[static_cast<size_t>(overlay)]; }
+    QLabel* Photo() const { return photo_; }
+    QLabel* MemoryIndicator() const { return memory_; }
+    QLabel* ExpMinusIndicator() const { return expMinus_; }
+    QLabel* WarningIndicator() const { return warning_; }
+    QWidget* ClickAreaOf(KeyIndex key) const;
+    KeyOutline* OutlineOf(KeyIndex key) const;
+    HotKeyMark* MarkOf(KeyIndex key) const;
+    QAction* SizeAction(int size) const { return sizeActions_[static_cast<size_t>(size - 1)]; }
+    QAction* FontAction(int index) const { return fontActions_[static_cast<size_t>(index)]; }
+    QAction* ModelAction(bool trig) const { return trig ? trigAction_ : standardAction_; }
+    QAction* HotKeysAction() const { return hotKeysAction_; }
+    QAction* AlwaysOnTopAction() const { return topAction_; }
+    QMenu* FontMenu() const { return fontMenu_; }
+    QWidget* PictureArea() const { return area_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildPicture();
+    void BuildMenus();
+    bool Load();
+    bool GetImage();
+    void FitHeight();
+    void EnableSizesByScreen();
+    void PlaceOnScreen();
+    void FixFont();
+    void ApplyFonts();
+    void ShowMarks();
+    void HotKeyAlign(const SizeLayout& layout);
+    void PlaceKeys(const SizeLayout& layout);
+    void PlaceIndicators(const SizeLayout& layout);
+    void LoadIndicatorPictures(const SizeLayout& layout);
+    QString ShownMain(const std::string& main) const;
+    bool MainOverlayEmpty() const;
+    std::optional<std::string> ReadWindowSetting(const std::string& key);
+    void WriteWindowSetting(const std::string& key, const std::string& value);
+    void EndProgram();
+    void MissingPicture();
+
+    QtPlatform& platform_;
+    WindowSetup setup_;
+    QWidget* area_ = nullptr;
+    QLabel* photo_ = nullptr;
+    std::array<QLabel*, 4> overlays_{};
+    QLabel* memory_ = nullptr;
+    QLabel* expMinus_ = nullptr;
+    QLabel* warning_ = nullptr;
+    std::array<KeyOutline*, kPadKeyCount> outlines_{};
+    std::array<ClickArea*, kPadKeyCount> clickAreas_{};
+    std::array<HotKeyMark*, kMarkCount> marks_{};
+    std::array<QAction*, kSizeCount> sizeActions_{};
+    std::array<QAction*, 2> fontActions_{};
+    QAction* standardAction_ = nullptr;
+    QAction* trigAction_ = nullptr;
+    QAction* topAction_ = nullptr;
+    QAction* hotKeysAction_ = nullptr;
+    QMenu* fontMenu_ = nullptr;
+
+    int size_ = 1;
+    bool trig_ = false;
+    bool calculatorFont_ = false;
+    bool fontsMissing_ = false;   // a display face could not be set: Arial for the rest of the run
+    bool closing_ = false;
+    bool ended_ = false;
+    std::array<QString, 4> faces_;   // the face of each overlay
+    std::string mainDigits_;         // the engine's main field as last mirrored
+};
+
+}  // namespace jl

@@ -1,0 +1,97 @@
+// A calculator window started on the offscreen platform with a settings file
+// of its own in a temporary folder, and the message boxes answered by the test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/state.h"
+#include "platform/ini_settings.h"
+#include "platform/qt_platform.h"
+#include "windows/calculator_window.h"
+#include "windows/picture_widgets.h"
+
+namespace jl::testing {
+
+class WindowTest : public ::testing::Test {
+protected:
+    // Writes settings before the window starts ("Settings" section).
+    void Preset(const std::string& key, const std::string& value) {
+        IniSettings file(SettingsPath());
+        file.Write("Settings", key, value);
+        file.Sync();
+    }
+
+    // Starts the window; false when the program ended.
+    bool Start(const QString& programFolder = QStringLiteral(JOISTLINE_PROGRAM_DIR)) {
+        platform = std::make_unique<QtPlatform>(std::make_unique<IniSettings>(SettingsPath()));
+        WindowSetup setup;
+        setup.applicationName = "joistline-window-tests_231_big";
+        setup.programFolder = programFolder;
+        setup.prompts.ask = [this](const QString& title, const QString& text) {
+            questions.push_back(title + QStringLiteral(" | ") + text);
+            return answerYes;
+        };
+        setup.prompts.error = [this](const QString& title, const QString& text) {
+            errors.push_back(title + QStringLiteral(" | ") + text);
+        };
+        window = std::make_unique<CalculatorWindow>(*platform, setup);
+        return window->Start();
+    }
+
+    void TearDown() override {
+        window.reset();
+        platform.reset();
+    }
+
+    QString SettingsPath() const { return QDir(folder.path()).filePath(QStringLiteral("settings.ini")); }
+
+    // A setting as written to the file so far, or "<missing>".
+    std::string Stored(const std::string& key) {
+        if (platform) platform->SyncSettings();
+        IniSettings file(SettingsPath());
+        return file.Read("Settings", key).value_or("<missing>");
+    }
+
+    // Keys by index, as clicks on their pictured keys.
+    void Click(std::initializer_list<KeyIndex> keys) {
+        for (KeyIndex key : keys) ReleaseOn(key);
+    }
+    void ReleaseOn(KeyIndex key) {
+        QWidget* area = window->ClickAreaOf(key);
+        QTest::mouseRelease(area, Qt::LeftButton, Qt::NoModifier, area->rect().center());
+    }
+
+    std::string Shown(int overlay) const { return window->Overlay(overlay)->text().toStdString(); }
+    // The overlay's text without the blanks that align it.
+    std::string Trimmed(int overlay) const { return window->Overlay(overlay)->text().trimmed().toStdString(); }
+
+    // The keys whose outlines are lit, after the outlines were put out.
+    void PutOutlinesOut() {
+        for (KeyIndex key = 0; key < kPadKeyCount; ++key) window->OutlineOf(key)->hide();
+    }
+    std::vector<KeyIndex> LitOutlines() const {
+        std::vector<KeyIndex> lit;
+        for (KeyIndex key = 0; key < kPadKeyCount; ++key) {
+            if (window->OutlineOf(key)->Lit()) lit.push_back(key);
+        }
+        return lit;
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<QtPlatform> platform;
+    std::unique_ptr<CalculatorWindow> window;
+    std::vector<QString> questions;
+    std::vector<QString> errors;
+    bool answerYes = true;
+};
+
+}  // namespace jl::testing
