@@ -141,7 +141,6 @@ void CalculatorWindow::WriteWindowSetting(const std::string& key, const std::str
     platform_.WriteSetting(setup_.applicationName, "Settings", key, value);
 }
 
-namespace {
 bool ReadsTrue(const std::optional<std::string>& value) {
     if (!value) return false;
     const QString text = QString::fromLatin1(value->c_str()).trimmed();
@@ -149,7 +148,6 @@ bool ReadsTrue(const std::optional<std::string>& value) {
     const int n = text.toInt(&number);
     return number ? n != 0 : text.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0;
 }
-}  // namespace
 
 bool CalculatorWindow::Load() {
     // The hot-key command shows or hides the marks and writes the setting back.

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/keys.h"
@@ -35,10 +36,18 @@ struct WindowPrompts {
     static WindowPrompts MessageBoxes(QWidget* owner);
 };
 
+// A boolean setting as the window reads it: "True" (any case) or a number
+// other than 0; anything else, or nothing, is false.
+bool ReadsTrue(const std::optional<std::string>& value);
+
 struct WindowSetup {
     std::string applicationName;   // the settings store's application name
     QString programFolder;         // where the pictures are
     WindowPrompts prompts;         // message boxes when empty
+    // The display faces of the "Calculator" font: seven segments for the
+    // digits, fourteen for the left word (Debian fonts-dseg).
+    QString sevenSegmentFace = QStringLiteral("DSEG7 Classic");
+    QString fourteenSegmentFace = QStringLiteral("DSEG14 Classic");
 };
 
 class CalculatorWindow : public QMainWindow, public CalculatorView {
@@ -112,7 +121,9 @@ private:
     void PlaceKeys(const SizeLayout& layout);
     void PlaceIndicators(const SizeLayout& layout);
     void LoadIndicatorPictures(const SizeLayout& layout);
+    // The main digits as the window shows them: upper-cased with Arial.
     QString ShownMain(const std::string& main) const;
+    void ShowMain();
     bool MainOverlayEmpty() const;
     std::optional<std::string> ReadWindowSetting(const std::string& key);
     void WriteWindowSetting(const std::string& key, const std::string& value);

@@ -88,6 +88,10 @@ void CalculatorWindow::ModelCommand(bool trig) {
     }
     ChooseModel(trig ? "K394" : "K217");
     trig_ = trig;
+    // The model's settings are read again, the window's among them.
+    if (ReadsTrue(ReadWindowSetting("AlwaysOnTop")) != static_cast<bool>(windowFlags() & Qt::WindowStaysOnTopHint)) {
+        AlwaysOnTopCommand();
+    }
     if (MainOverlayEmpty()) PressFromPad(kOnClear);
     standardAction_->setChecked(!trig);
     trigAction_->setChecked(trig);
@@ -100,7 +104,7 @@ void CalculatorWindow::ModelCommand(bool trig) {
 
 void CalculatorWindow::CopyCommand() {
     ShownValue shown;
-    shown.main = overlays_[kOverlayMain]->text().toLatin1().toStdString();
+    shown.main = ShownMain(mainDigits_).toLatin1().toStdString();
     shown.leftWord = DisplayField(kLeftField);
     shown.fraction = DisplayField(kFractionField);
     shown.exponentEntry = gEntry.gtEntry.bExponent;

@@ -13,9 +13,6 @@ namespace jl {
 
 namespace {
 
-// The display faces: seven segments for digits, fourteen for the left word.
-const char* const kSevenSegment = "DSEG7 Classic";
-const char* const kFourteenSegment = "DSEG14 Classic";
 const char* const kArial = "Arial";
 const char* const kArialTwin = "Liberation Sans";   // Arial's metric twin
 constexpr char kExpMinusMark = '\xAF';
@@ -42,6 +39,14 @@ QString CalculatorWindow::ShownMain(const std::string& main) const {
     return calculatorFont_ ? text : text.toUpper();
 }
 
+void CalculatorWindow::ShowMain() {
+    QString text = ShownMain(mainDigits_);
+    // The segment face has no raised minus: its place stays dark ("!" is the
+    // face's blank digit) and the exponent-minus picture shows instead.
+    if (calculatorFont_ && !fontsMissing_) text.replace(QChar(0xAF), QLatin1Char('!'));
+    overlays_[kOverlayMain]->setText(text);
+}
+
 bool CalculatorWindow::MainOverlayEmpty() const { return overlays_[kOverlayMain]->text().isEmpty(); }
 
 void CalculatorWindow::MirrorDisplay(int field, const std::string& text) {
@@ -52,7 +57,7 @@ void CalculatorWindow::MirrorDisplay(int field, const std::string& text) {
         case 1:
             mainDigits_ = text;
             expMinus_->hide();
-            overlays_[kOverlayMain]->setText(ShownMain(text));
+            ShowMain();
             if (calculatorFont_ && text.find(kExpMinusMark) != std::string::npos) expMinus_->show();
             break;
         case 2: {
@@ -80,7 +85,7 @@ void CalculatorWindow::FixFont() {
         left.remove(QLatin1Char('\n'));
         left.remove(QLatin1Char(' '));
         // The seven-segment face has no degree mark.
-        if (left != QStringLiteral("\u00B0") && left != QStringLiteral("\u00BA")) face = QString::fromLatin1(kSevenSegment);
+        if (left != QStringLiteral("\u00B0") && left != QStringLiteral("\u00BA")) face = setup_.sevenSegmentFace;
         if (!FaceInstalled(face)) {
             face = QString::fromLatin1(kArial);
             fontMenu_->menuAction()->setVisible(false);
@@ -100,8 +105,8 @@ void CalculatorWindow::FontCommand(int index) {
     WriteWindowSetting("Font", std::to_string(calculatorFont_ ? 0 : 1));
     const QString arial = QString::fromLatin1(kArial);
     if (calculatorFont_) {
-        faces_ = {QString::fromLatin1(kSevenSegment), QString::fromLatin1(kFourteenSegment),
-                  QString::fromLatin1(kSevenSegment), arial};
+        faces_ = {setup_.sevenSegmentFace, setup_.fourteenSegmentFace,
+                  setup_.sevenSegmentFace, arial};
     } else {
         faces_ = {arial, arial, arial, arial};
     }
@@ -113,7 +118,7 @@ void CalculatorWindow::FontCommand(int index) {
     }
     faces_[kOverlayAnnunciators] = arial;
     ApplyFonts();
-    overlays_[kOverlayMain]->setText(ShownMain(mainDigits_));
+    ShowMain();
     FixFont();
 }
 

@@ -54,11 +54,26 @@ TEST_F(WindowTest, TheExponentMinusShowsOnlyWithTheCalculatorFace) {
     window->FontCommand(0);
     window->MirrorDisplay(1, "2.5\xAF");
     EXPECT_TRUE(window->ExpMinusIndicator()->isVisible());
+    EXPECT_EQ(Shown(kOverlayMain), "2.5!");   // the segment face's blank digit
     window->FontCommand(1);
     EXPECT_FALSE(window->ExpMinusIndicator()->isVisible());
+    EXPECT_EQ(window->Overlay(kOverlayMain)->text(), QStringLiteral("2.5\u00AF"));
     window->FontCommand(0);
     window->MirrorDisplay(1, "2.5");
     EXPECT_FALSE(window->ExpMinusIndicator()->isVisible());
+}
+
+TEST_F(WindowTest, AMissingDisplayFaceFallsBackToArialAndHidesTheFontMenu) {
+    faces = {QStringLiteral("No Such Segment Face"), QStringLiteral("DSEG14 Classic")};
+    Preset("Calc", "K217");
+    Preset("Font", "0");
+    ASSERT_TRUE(Start());
+    EXPECT_FALSE(window->FontMenu()->menuAction()->isVisible());
+    for (int overlay : {kOverlayMain, kOverlayLeftWord, kOverlayFraction}) {
+        EXPECT_EQ(window->Overlay(overlay)->font().family(), QStringLiteral("Arial")) << overlay;
+    }
+    window->MirrorDisplay(1, "2.5\xAF");
+    EXPECT_EQ(Shown(kOverlayMain), "2.5\xC2\xAF");   // as the engine wrote it, in UTF-8
 }
 
 TEST_F(WindowTest, ADimensionErrorShowsErrorInTheMainDigits) {

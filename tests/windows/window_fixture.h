@@ -36,6 +36,10 @@ protected:
         WindowSetup setup;
         setup.applicationName = "joistline-window-tests_231_big";
         setup.programFolder = programFolder;
+        if (!faces.first.isEmpty()) {
+            setup.sevenSegmentFace = faces.first;
+            setup.fourteenSegmentFace = faces.second;
+        }
         setup.prompts.ask = [this](const QString& title, const QString& text) {
             questions.push_back(title + QStringLiteral(" | ") + text);
             return answerYes;
@@ -92,6 +96,7 @@ protected:
     std::vector<QString> questions;
     std::vector<QString> errors;
     bool answerYes = true;
+    std::pair<QString, QString> faces;   // other display faces than the installed ones
 };
 
 }  // namespace jl::testing
