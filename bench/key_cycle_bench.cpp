@@ -69,6 +69,13 @@ void BM_StairSequence(benchmark::State& state) {
                         "stair", "stair", "stair", "stair", "stair", "stair", "stair", "stair", "stair"});
 }
 
+void BM_TakeOffSequence(benchmark::State& state) {
+    RunSequence(state, {"on/c", "on/c", "12", "feet", "length", "10", "feet", "width", "width", "width", "width",
+                        "8", "feet", "height", "height", "height", "height", "on/c", "100", "feet", "feet", "conv",
+                        "height", "height", "height", "height", "on/c", "6", "inch", "pitch", "1000", "conv", "diag",
+                        "diag", "diag", "diag", "diag", "diag", "diag"});
+}
+
 }  // namespace
 
 BENCHMARK(BM_DigitEntry);
@@ -80,3 +87,4 @@ BENCHMARK(BM_Conversions);
 BENCHMARK(BM_PercentAndMemory);
 BENCHMARK(BM_RoofSequence);
 BENCHMARK(BM_StairSequence);
+BENCHMARK(BM_TakeOffSequence);

@@ -15,6 +15,7 @@
 #include "numbers/units.h"
 #include "settings/preferences.h"
 #include "settings/stored_values.h"
+#include "trade/materials.h"
 #include "trade/rafters.h"
 #include "trade/right_angle.h"
 #include "trade/stairs.h"
@@ -41,12 +42,12 @@ void DigitKey(int digit) {
         }
         if (digit >= 5) {
             StoredValueDigit(digit);
-            return;
+        } else if (digit == 4) {
+            KeyBlock();
+        } else {
+            KeyWeightVolume();
         }
-        // The trig model has no blocks.
-        if (digit == 4 && gMachine.giCalcModel != 0) return;
-        // Blocks (4) and the weight per volume (0) belong to the materials functions.
-        Unimplemented();
+        return;
     }
     KeyNumber(digit);
 }
@@ -152,6 +153,9 @@ bool SameAtBothLevels(KeyIndex key) {
         case kRise: KeyRise(); return true;
         case kRun: KeyRun(); return true;
         case kDiag: KeyDiag(); return true;
+        case kLength: KeyLength(); return true;
+        case kWidth: KeyWidth(); return true;
+        case kHeight: KeyHeight(); return true;
         case kIgnoredKey: return true;
         default: return false;
     }

@@ -105,7 +105,7 @@ void ResetRegisters() {
     gKey.giPrevKeyPhase = 0;
     RestoreStoredDefaults(2);
     PowerOnClear();
-    ResetPitchFormats();
+    ResetTradeState();
 }
 
 void ShowMessage(const std::string& left, const std::string& main) {

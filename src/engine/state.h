@@ -197,6 +197,10 @@ struct TradeState {
     bool gbPitchUndefined = false;        // the last solve gave a run of 0: no pitch
     bool gbJacksDone = false;
     bool gbRakeDone = false;
+    int16_t giRoomUnit = -1;              // unit of the first room length; -1 none
+    int16_t giSheetSize = 0;              // drywall: 0 4 by 8, 1 4 by 9, 2 4 by 12
+    bool gbBlockMode = false;             // Length began its run after Conv
+    bool gbStudsFromLength = false;
 };
 
 extern KeyCycleState gKey;

@@ -11,6 +11,7 @@
 #include "numbers/registers.h"
 #include "numbers/units.h"
 #include "tape/tape_row.h"
+#include "trade/materials.h"
 
 namespace jl {
 
@@ -166,14 +167,21 @@ void ConvDigitKey(int digit) {
     if (digit == 0) {
         const bool showsZero = !gEntry.gbEntryActive && DisplayValue().dValue == 0.0;
         const bool afterResult = CurrentOperator() == 5 && !gEntry.gbEntryActive;
-        // Weight per volume belongs to the materials functions.
-        if (showsZero && gKey.giKeyRepeat == 0 && !afterResult) RaiseCalcError(kMsgUnimplemented);
+        // Weight per volume on an empty display, and its unit cycle on the
+        // presses after it.
+        if ((showsZero && gKey.giKeyRepeat == 0 && !afterResult) || IsWeightVolumeRepeat()) {
+            KeyWeightVolume();
+            return;
+        }
         ClearModifiers(kModConv);
         CostKey();
         return;
     }
     const int16_t unit = SecondUnitOfDigit(digit);
-    if (unit == 0) RaiseCalcError(kMsgUnimplemented);   // studs on centre
+    if (unit == 0) {
+        KeyStuds();
+        return;
+    }
     if (unit == kBoardFeet && gEntry.gbEntryActive) {
         BoardFeetDuringEntry();
         return;

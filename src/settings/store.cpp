@@ -36,7 +36,7 @@ const StoredDefault kStoredDefaults[] = {
     {"OC", 22, 16, kInchFraction, 1},  {"R-HT", 13, 7.5, kInchFraction, 1},
     {"T-WD", 57, 10, kInchFraction, 1}, {"FLOR", 58, 10, kInchFraction, 1},
     {"F-AR", 6, 264, kInch, 2},         {"B-AR", 25, 128, kInch, 2},
-    {"WTVol", 4, 1.5, kTon, 1},         {"SPRG", 26, 45, kDegree, 0},
+    {"WTVol", 4, 1.5, kTon, 0},         {"SPRG", 26, 45, kDegree, 0},
     {"B-LN", 47, 16, kInchFraction, 1},
 };
 
@@ -218,7 +218,7 @@ void RestoreDefaultPrefs(bool save) {
 
 void RestoreStoredDefaults(int level) {
     for (int r : kWorkingRegisters) Reg(r) = DimValue{};
-    ClearTriangle();
+    ClearTradeState();
     if (level < 2) return;
     for (const auto& d : kStoredDefaults) {
         Reg(d.reg) = d.Value();

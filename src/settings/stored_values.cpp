@@ -28,6 +28,8 @@ struct StoredKey {
 const StoredKey kStoredKeys[] = {
     {5, 22, "OC", "OC  ", false},   {6, 6, "F-AR", "F-AR", true}, {7, 13, "R-HT", "R-HT", false},
     {8, 58, "FLOR", "FLOR", false}, {9, 57, "T-WD", "T-WD", false},
+    // The block values are stored through Store 4.
+    {-1, 25, "B-AR", "B-AR", true}, {-1, 47, "B-LN", "B-LN", true},
 };
 
 const char* NameOf(int r) {

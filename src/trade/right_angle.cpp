@@ -9,6 +9,7 @@
 #include "numbers/arithmetic.h"
 #include "numbers/registers.h"
 #include "numbers/units.h"
+#include "trade/materials.h"
 #include "trade/rafters.h"
 #include "trade/trade_common.h"
 
@@ -236,8 +237,10 @@ void KeyRun() {
 
 void KeyDiag() {
     MarkPrefixRun(kModConv);
-    // The roof function (Conv Diag) is not built yet.
-    if (gKey.gbPrefixRun) RaiseCalcError(kMsgUnimplemented);
+    if (gKey.gbPrefixRun) {
+        KeyRoof();
+        return;
+    }
     switch (gKey.giKeyRepeat % 3) {
         case 0:
             StoreOrRecall(kDiagReg);

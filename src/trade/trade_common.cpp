@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "display/panel.h"
 #include "engine/calc_error.h"
 #include "engine/store_or_recall.h"
 #include "numbers/arithmetic.h"
+#include "numbers/chain.h"
 #include "numbers/registers.h"
 #include "numbers/units.h"
 
@@ -82,7 +84,7 @@ bool NextInSequence(const DimValue& increment, bool ascending, const DimValue& l
     return X().dValue + 0.0001 >= Y().dValue;
 }
 
-void ClearTriangle() {
+void ClearTradeState() {
     EmptyHistory(gTrade.RightAngleHistory);
     EmptyHistory(gTrade.ArcHistory);
     gTrade.gbArcSolve = false;
@@ -90,6 +92,7 @@ void ClearTriangle() {
     gTrade.gbPitchUndefined = false;
     gTrade.gbJacksDone = false;
     gTrade.gbRakeDone = false;
+    gTrade.giRoomUnit = -1;
     // A pitch the user entered survives the clear and solves the next triangle.
     if (Reg(kKeptPitch).dValue != 0.0) {
         CopyRegister(kKeptPitch, kPitchReg);
@@ -97,11 +100,28 @@ void ClearTriangle() {
     }
 }
 
-void ResetPitchFormats() {
+void ResetTradeState() {
     ClearRegister(kPitchReg);
-    ClearRegister(29);
+    ClearRegister(kHeightReg);
     gTrade.giPitchFormat = 1;
     gTrade.giIrregularPitchFormat = 1;
+    gTrade.giSheetSize = 0;
+}
+
+bool TakeInput(int r) {
+    StoreOrRecall(r);
+    if (PressWasEntered()) return true;
+    LoadX(DisplayRegister());
+    X().iOperator = -1;
+    StoreX(r);
+    return false;
+}
+
+void ShowAsFreshEntry(const std::string& word) {
+    gPanel.gsLeftWord = word;
+    CommitResult();
+    SetModifiers(kModFresh);
+    gKey.gbResultFlag = false;
 }
 
 }  // namespace jl

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/state.h"
 
@@ -26,6 +27,11 @@ enum TradeRegister : int {
     kWorkReg55 = 55,          // riser height; base length of the jack sequence
     kFloorReg = 58,
     kTreadReg = 57,
+    kWidthReg = 28,
+    kLengthReg = 27,
+    kHeightReg = 29,
+    kBlockAreaReg = 25,
+    kBlockLengthReg = 47,
 };
 
 // The conversion constants of the calculator's trigonometry.
@@ -64,9 +70,17 @@ bool IsZero(const DimValue& v);
 bool NextInSequence(const DimValue& increment, bool ascending, const DimValue& limit);
 
 // The clear of the calculation state: the triangle and arc histories are
-// emptied and a pitch the user entered is put back as an entry.
-void ClearTriangle();
-// The full reset: no pitch, both pitch formats back to degrees.
-void ResetPitchFormats();
+// emptied, the room unit forgotten, and a pitch the user entered is put
+// back as an entry.
+void ClearTradeState();
+// The full reset: no pitch, no height, both pitch formats back to degrees,
+// the first drywall sheet size.
+void ResetTradeState();
+
+// The input of a materials function at its first press into register r: the
+// value keyed (true), else the value shown (false).
+bool TakeInput(int r);
+// The shown value counts as a freshly entered value for the next key.
+void ShowAsFreshEntry(const std::string& word);
 
 }  // namespace jl

@@ -181,7 +181,7 @@ TEST_F(HeldKeysTest, NoPauseWhileInputIsAlreadyHeld) {
 }
 
 TEST_F(DispatchTest, KeyWithoutAnOperationShowsUnimplemented) {
-    for (const char* key : {"miter", "arc", "circ", "conv run", "conv diag"}) {
+    for (const char* key : {"miter", "arc", "circ", "conv run"}) {
         SCOPED_TRACE(key);
         Press(std::string("on/c 5 ") + key);
         EXPECT_EQ(Main(), "Unimplemented");

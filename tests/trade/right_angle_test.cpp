@@ -195,7 +195,7 @@ TEST_F(RightAngleTest, FewerThanTwoKnownsShowTheRegister) {
 }
 
 TEST_F(RightAngleTest, KeysOfLaterFunctionsStayUnimplemented) {
-    for (const char* keys : {"conv run", "conv diag", "arc", "circ", "miter", "length"}) {
+    for (const char* keys : {"conv run", "arc", "circ", "miter", "conv arc", "conv circ", "conv miter"}) {
         SCOPED_TRACE(keys);
         Press(std::string("on/c ") + keys);
         EXPECT_EQ(Trimmed(Main()), "Unimplemented");

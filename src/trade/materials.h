@@ -1,0 +1,26 @@
+// Areas and volumes of rooms, and the materials functions: blocks,
+// footings, drywall, studs, roofing and weight per volume.
+#pragma once
+
+namespace jl {
+
+// Length, Width and Height with their cycles; after Conv, Block, Footing
+// and Drywall.
+void KeyLength();
+void KeyWidth();
+void KeyHeight();
+
+// Conv Length, Store 4, Rcl 4 (standard model only).
+void KeyBlock();
+void KeyFooting();
+void KeyDrywall();
+// Conv 5.
+void KeyStuds();
+// Conv Diag.
+void KeyRoof();
+// Conv 0 on an empty display, its repeats, Store 0, Rcl 0.
+void KeyWeightVolume();
+// Conv 0 pressed again in a run of weight-per-volume presses.
+bool IsWeightVolumeRepeat();
+
+}  // namespace jl
