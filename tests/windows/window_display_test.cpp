@@ -92,6 +92,7 @@ TEST_F(WindowTest, TheMemoryAndWarningIndicatorsFollowTheEngine) {
     EXPECT_FALSE(window->MemoryIndicator()->pixmap().isNull());
     window->ShowWarningIndicator(true);
     EXPECT_TRUE(window->WarningIndicator()->isVisible());
+    EXPECT_FALSE(window->WarningIndicator()->pixmap().isNull());   // the drawn sign from the resources
     EXPECT_EQ(window->WarningIndicator()->size(), QSize(15, 14));   // 232 x 203 twips at the Small size
 }
 
