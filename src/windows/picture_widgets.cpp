@@ -1,18 +1,12 @@
 #include "windows/picture_widgets.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 
 namespace jl {
 
-ClickArea::ClickArea(QWidget* parent, std::function<void()> press) : QWidget(parent), press_(std::move(press)) {
+ClickArea::ClickArea(QWidget* parent, std::function<void()> press) : Pressable<QWidget>(parent, std::move(press)) {
     setCursor(Qt::PointingHandCursor);
-}
-
-void ClickArea::mouseReleaseEvent(QMouseEvent* event) {
-    event->accept();
-    if (press_) press_();
 }
 
 KeyOutline::KeyOutline(QWidget* parent) : QWidget(parent), timer_(new QTimer(this)) {
@@ -40,19 +34,14 @@ void KeyOutline::paintEvent(QPaintEvent*) {
     p.drawRoundedRect(r, radius, radius);
 }
 
-HotKeyMark::HotKeyMark(QWidget* parent, std::function<void()> press)
-    : QLabel(QStringLiteral("_"), parent), press_(std::move(press)) {
+HotKeyMark::HotKeyMark(QWidget* parent, std::function<void()> press) : Pressable<QLabel>(parent, std::move(press)) {
+    setText(QStringLiteral("_"));
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, QColor(0xF0, 0xF0, 0xF0));
     setPalette(palette);
     setContentsMargins(0, 0, 0, 0);
     setMargin(0);
     setIndent(0);
-}
-
-void HotKeyMark::mouseReleaseEvent(QMouseEvent* event) {
-    event->accept();
-    if (press_) press_();
 }
 
 }  // namespace jl

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QWidget>
 
 #include <functional>
@@ -11,17 +12,27 @@ class QTimer;
 
 namespace jl {
 
-// A transparent, borderless area over a pictured key; a mouse-button
-// release on it (any button) presses the key.
-class ClickArea : public QWidget {
+// A widget that presses a key when a mouse button (any button) is released
+// over it.
+template <typename Base>
+class Pressable : public Base {
 public:
-    ClickArea(QWidget* parent, std::function<void()> press);
+    Pressable(QWidget* parent, std::function<void()> press) : Base(parent), press_(std::move(press)) {}
 
 protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        event->accept();
+        if (press_) press_();
+    }
 
 private:
     std::function<void()> press_;
+};
+
+// A transparent, borderless area over a pictured key.
+class ClickArea : public Pressable<QWidget> {
+public:
+    ClickArea(QWidget* parent, std::function<void()> press);
 };
 
 // A key's rounded outline: hidden at rest, shown for a while when the key
@@ -45,15 +56,9 @@ private:
 
 // A hot-key mark: an underscore under a key's legend; a release on it
 // presses the key as a click does.
-class HotKeyMark : public QLabel {
+class HotKeyMark : public Pressable<QLabel> {
 public:
     HotKeyMark(QWidget* parent, std::function<void()> press);
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    std::function<void()> press_;
 };
 
 }  // namespace jl
