@@ -16,6 +16,9 @@ namespace {
 
 const char kSection[] = "Settings";
 
+// The floor height is at most 15 feet.
+constexpr double kMostFloorInches = 180.0;
+
 // An entry holds at most eight digits, so no more than eight after the point.
 constexpr long kMostTypedDecimals = 8;
 
@@ -74,7 +77,12 @@ int16_t LoadWhole(const std::string& key, long low, long high, int16_t fallback)
 
 bool IsPreferredUnit(int dim, long unit) {
     if (unit == 0) return true;
-    if (dim == 1) return unit == kFeetInch || unit == kDecimalFeet || unit == kInchFraction || unit == kMetre;
+    // Lengths: the preference mode's list and the Preferences window's
+    // (feet-inch, decimal feet, inch fraction, feet, inches, metres).
+    if (dim == 1) {
+        return unit == kFeetInch || unit == kDecimalFeet || unit == kInchFraction || unit == kMetre ||
+               unit == kFeet || unit == kInch;
+    }
     return unit == kFeet || unit == kYard || unit == kMetre;
 }
 
@@ -97,7 +105,7 @@ bool Plausible(StoredKind kind, const DimValue& v) {
     switch (kind) {
         case StoredKind::kMemory: return true;
         case StoredKind::kLength: return length && v.iDim == 1 && v.dValue > 0.0;
-        case StoredKind::kFloor: return length && v.iDim == 1 && v.dValue > 0.0 && InInches(v) <= 180.0;
+        case StoredKind::kFloor: return length && v.iDim == 1 && v.dValue > 0.0 && InInches(v) <= kMostFloorInches;
         case StoredKind::kHeadroom:
             // Stepped by whole inches in the preference mode.
             return (IsFeetUnit(v.iUnit) || IsInchUnit(v.iUnit)) && v.iDim == 1 && v.dValue >= 0.0 &&
@@ -108,6 +116,31 @@ bool Plausible(StoredKind kind, const DimValue& v) {
     }
     return false;
 }
+
+struct StoredKey {
+    const char* name;
+    int reg;
+    StoredKind kind;
+};
+
+// The stored values in the order they are read.
+const StoredKey kStoredKeys[] = {
+    {"T-WD", 57, StoredKind::kLength},
+    {"eMem1", kMemoryTotal, StoredKind::kMemory},
+    {"eMemoryCount", kMemoryCount, StoredKind::kMemory},
+    {"FLOR", 58, StoredKind::kFloor},
+    {"HDRM", kHeadroom, StoredKind::kHeadroom},
+    {"R-HT", 13, StoredKind::kLength},
+    {"OC", 22, StoredKind::kLength},
+    {"F-AR", 6, StoredKind::kArea},
+    {"B-AR", 25, StoredKind::kArea},
+    {"B-LN", 47, StoredKind::kLength},
+    {"SPRG", 26, StoredKind::kAngle},
+    {"WTVol", kWeightPerVolume, StoredKind::kWeight},
+    {"M1", 18, StoredKind::kMemory},
+    {"M2", 19, StoredKind::kMemory},
+    {"M3", 20, StoredKind::kMemory},
+};
 
 // Reads a stored value into its register; a value that is missing, damaged
 // or out of its range leaves the register as it is (its default).
@@ -228,6 +261,23 @@ void RestoreStoredDefaults(int level) {
     WriteModelInt("gixCurrentWeightPerCubic-", kTon);
 }
 
+StoredRefusal RefusedStoredValue(const std::string& name, const DimValue& v) {
+    for (const auto& key : kStoredKeys) {
+        if (name != key.name) continue;
+        switch (key.kind) {
+            case StoredKind::kLength:
+            case StoredKind::kArea:
+            case StoredKind::kWeight: return v.dValue > 0.0 ? StoredRefusal::kNone : StoredRefusal::kNotAboveZero;
+            case StoredKind::kFloor:
+                if (v.dValue <= 0.0) return StoredRefusal::kNotAboveZero;
+                return InInches(v) > kMostFloorInches ? StoredRefusal::kAboveFloorLimit : StoredRefusal::kNone;
+            case StoredKind::kAngle: return v.dValue < 0.0 ? StoredRefusal::kNegative : StoredRefusal::kNone;
+            default: return StoredRefusal::kNone;
+        }
+    }
+    return StoredRefusal::kNone;
+}
+
 void LoadModelSettings() {
     gPrefs.gixCurrentWeightPerCubic = LoadWhole(ModelKey("gixCurrentWeightPerCubic-"), kTon, kKilogram, kTon);
     LoadBool("gbIsPermExponentEnabled-", gPrefs.gbIsPermExponentEnabled, false);
@@ -241,33 +291,11 @@ void LoadModelSettings() {
     LoadBool("gbFixedFraction-", gPrefs.gbFixedFraction, false);
     gPrefs.gixPermanentDenominatorAccuracy = LoadWhole(ModelKey("gixPermanentDenominatorAccuracy-"), 0, 5, 3);
     gPrefs.gixDenominatorAccuracy = gPrefs.gixPermanentDenominatorAccuracy;
-    struct Stored {
-        const char* name;
-        int reg;
-        StoredKind kind;
-    };
-    const Stored stored[] = {
-        {"T-WD", 57, StoredKind::kLength},
-        {"eMem1", kMemoryTotal, StoredKind::kMemory},
-        {"eMemoryCount", kMemoryCount, StoredKind::kMemory},
-        {"FLOR", 58, StoredKind::kFloor},
-        {"HDRM", kHeadroom, StoredKind::kHeadroom},
-        {"R-HT", 13, StoredKind::kLength},
-        {"OC", 22, StoredKind::kLength},
-        {"F-AR", 6, StoredKind::kArea},
-        {"B-AR", 25, StoredKind::kArea},
-        {"B-LN", 47, StoredKind::kLength},
-        {"SPRG", 26, StoredKind::kAngle},
-        {"WTVol", kWeightPerVolume, StoredKind::kWeight},
-        {"M1", 18, StoredKind::kMemory},
-        {"M2", 19, StoredKind::kMemory},
-        {"M3", 20, StoredKind::kMemory},
-    };
     // Defaults first, so that whatever cannot be read stays at its default.
     for (const auto& d : kStoredDefaults) Reg(d.reg) = d.Value();
     Reg(kHeadroom) = kHeadroomDefault;
     for (int r : {int{kMemoryTotal}, int{kMemoryCount}, 18, 19, 20}) Reg(r) = DimValue{};
-    for (const auto& s : stored) LoadStoredValue(s.name, s.reg, s.kind);
+    for (const auto& s : kStoredKeys) LoadStoredValue(s.name, s.reg, s.kind);
     // The memory count is a plain whole number.
     DimValue& count = Reg(kMemoryCount);
     if (count.dValue < 0.0 || count.dValue != std::floor(count.dValue) || !IsPlain(count)) count = DimValue{};

@@ -30,6 +30,13 @@ void WriteModelInt(const std::string& stem, int value);
 void SaveStoredValue(const std::string& name, int r);
 void WriteStoredValue(const std::string& name, const DimValue& value);
 
+// Why the calculator's Store would refuse `v` as the stored value `name`, the
+// one rule for every way of storing it: lengths, areas and the weight per
+// volume must be above zero, the floor height also at most 15 feet, the spring
+// angle not negative. kNone for names without a rule.
+enum class StoredRefusal { kNone, kNotAboveZero, kAboveFloorLimit, kNegative };
+StoredRefusal RefusedStoredValue(const std::string& name, const DimValue& v);
+
 // Preferences back to their defaults; with save they are written as well.
 void RestoreDefaultPrefs(bool save);
 // Clears the working registers of the trade functions and puts the pitch

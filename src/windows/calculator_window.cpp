@@ -40,18 +40,6 @@ QRect ToRect(const PixelRect& r) { return QRect(Px(r.left), Px(r.top), Px(r.widt
 
 }  // namespace
 
-WindowPrompts WindowPrompts::MessageBoxes(QWidget* owner) {
-    WindowPrompts prompts;
-    prompts.ask = [owner](const QString& title, const QString& text) {
-        return QMessageBox::question(owner, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel) ==
-               QMessageBox::Yes;
-    };
-    prompts.error = [owner](const QString& title, const QString& text) {
-        QMessageBox::critical(owner, title, text, QMessageBox::Ok);
-    };
-    return prompts;
-}
-
 CalculatorWindow::CalculatorWindow(QtPlatform& platform, WindowSetup setup)
     : platform_(platform), setup_(std::move(setup)) {
     if (!setup_.prompts.ask || !setup_.prompts.error) setup_.prompts = WindowPrompts::MessageBoxes(this);

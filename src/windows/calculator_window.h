@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -14,7 +15,9 @@
 
 #include "engine/keys.h"
 #include "platform/qt_platform.h"
+#include "windows/dialog_host.h"
 #include "windows/layout.h"
+#include "windows/window_prompts.h"
 
 class QAction;
 class QActionGroup;
@@ -26,15 +29,6 @@ namespace jl {
 class ClickArea;
 class HotKeyMark;
 class KeyOutline;
-
-// The message boxes of the window; the tests answer them instead of a user.
-struct WindowPrompts {
-    // A question with Yes, No and Cancel; true for Yes.
-    std::function<bool(const QString& title, const QString& text)> ask;
-    // An error with an OK button.
-    std::function<void(const QString& title, const QString& text)> error;
-    static WindowPrompts MessageBoxes(QWidget* owner);
-};
 
 // A boolean setting as the window reads it: "True" (any case) or a number
 // other than 0; anything else, or nothing, is false.
@@ -48,6 +42,7 @@ struct WindowSetup {
     // digits, fourteen for the left word (Debian fonts-dseg).
     QString sevenSegmentFace = QStringLiteral("DSEG7 Classic");
     QString fourteenSegmentFace = QStringLiteral("DSEG14 Classic");
+    Shell shell = Shell::Desktop();   // what the Help menu and the information windows open with
 };
 
 class CalculatorWindow : public QMainWindow, public CalculatorView {
@@ -75,6 +70,13 @@ public:
     void ApplySize(int size);
     void AlwaysOnTopCommand();
     void HotKeyCommand();
+    // The windows of the View and Help menus (shown again when already open)
+    // and the Help menu's documents and pages.
+    void ShowPreferences();
+    void ShowStoredValues();
+    void ShowTechSupport();
+    void ShowAbout();
+    const DialogHost& Dialogs() const { return dialogHost_; }
 
     // CalculatorView: what the engine shows.
     void MirrorDisplay(int field, const std::string& text) override;
@@ -100,6 +102,8 @@ public:
     QAction* HotKeysAction() const { return hotKeysAction_; }
     QAction* AlwaysOnTopAction() const { return topAction_; }
     QMenu* FontMenu() const { return fontMenu_; }
+    // The menu item captioned `text` ("&Preferences", "&About", ...), or nothing.
+    QAction* MenuItem(const QString& text) const;
     QWidget* PictureArea() const { return area_; }
 
 protected:
@@ -148,6 +152,11 @@ private:
     QAction* topAction_ = nullptr;
     QAction* hotKeysAction_ = nullptr;
     QMenu* fontMenu_ = nullptr;
+    DialogHost dialogHost_;
+    QPointer<QWidget> preferences_;
+    QPointer<QWidget> storedValues_;
+    QPointer<QWidget> techSupport_;
+    QPointer<QWidget> about_;
 
     int size_ = 1;
     bool trig_ = false;

@@ -7,6 +7,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <functional>
+#include <utility>
+
 #include "display/panel.h"
 #include "engine/dispatch.h"
 #include "engine/paste.h"
@@ -14,7 +17,12 @@
 #include "engine/state.h"
 #include "numbers/registers.h"
 #include "settings/store.h"
+#include "windows/about_window.h"
 #include "windows/calculator_window.h"
+#include "windows/help_commands.h"
+#include "windows/preferences_window.h"
+#include "windows/stored_values_dialog.h"
+#include "windows/tech_support_window.h"
 #include "windows/copy_text.h"
 #include "windows/picture_widgets.h"
 
@@ -65,11 +73,62 @@ void CalculatorWindow::BuildMenus() {
         connect(action, &QAction::triggered, this, [this, size] { ApplySize(size); });
         sizeActions_[static_cast<size_t>(size - 1)] = action;
     }
+    connect(view->addAction(QStringLiteral("&Preferences")), &QAction::triggered, this, [this] { ShowPreferences(); });
+    connect(view->addAction(QStringLiteral("Stored &Values")), &QAction::triggered, this, [this] { ShowStoredValues(); });
     topAction_ = Checkable(view, "&Always on Top");
     connect(topAction_, &QAction::triggered, this, [this] { AlwaysOnTopCommand(); });
     hotKeysAction_ = Checkable(view, "&Show Hot Keys");
     connect(hotKeysAction_, &QAction::triggered, this, [this] { HotKeyCommand(); });
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    const std::pair<const char*, std::function<void()>> helpItems[] = {
+        {"&Technical Support", [this] { ShowTechSupport(); }},
+        {"&User Guide", [this] { OpenUserGuide(dialogHost_); }},
+        {"&Software Help", [this] { OpenSoftwareHelp(dialogHost_); }},
+        {"&Feedback", [this] { OpenFeedback(dialogHost_); }},
+        {"A&dd Adobe Reader", [this] { OpenPdfReaderPage(dialogHost_); }},
+        {"&About", [this] { ShowAbout(); }},
+    };
+    for (const auto& [caption, command] : helpItems) {
+        connect(help->addAction(QString::fromLatin1(caption)), &QAction::triggered, this, command);
+    }
+
+    dialogHost_.calculator = this;
+    dialogHost_.alwaysOnTop = [this] { return topAction_->isChecked(); };
+    dialogHost_.prompts = setup_.prompts;
+    dialogHost_.shell = setup_.shell;
+    dialogHost_.programFolder = setup_.programFolder;
 }
+
+QAction* CalculatorWindow::MenuItem(const QString& text) const {
+    for (QAction* menu : menuBar()->actions()) {
+        for (QAction* item : menu->menu()->actions()) {
+            if (item->text() == text) return item;
+        }
+    }
+    return nullptr;
+}
+
+namespace {
+
+// Shows the window `kept` points to, creating it first when it is not open.
+template <typename Window>
+void ShowOnce(QPointer<QWidget>& kept, const DialogHost& host) {
+    if (!kept) kept = new Window(host);
+    kept->show();
+    kept->raise();
+    kept->activateWindow();
+}
+
+}  // namespace
+
+void CalculatorWindow::ShowPreferences() { ShowOnce<PreferencesWindow>(preferences_, dialogHost_); }
+
+void CalculatorWindow::ShowStoredValues() { ShowOnce<StoredValuesDialog>(storedValues_, dialogHost_); }
+
+void CalculatorWindow::ShowTechSupport() { ShowOnce<TechSupportWindow>(techSupport_, dialogHost_); }
+
+void CalculatorWindow::ShowAbout() { ShowOnce<AboutWindow>(about_, dialogHost_); }
 
 void CalculatorWindow::ResetCommand() {
     if (setup_.prompts.ask(QString::fromLatin1(kTitle), QStringLiteral("Reset calculator?"))) {

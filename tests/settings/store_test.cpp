@@ -57,7 +57,7 @@ TEST_F(StoreTest, KeysCarryTheModelCode) {
 
 TEST_F(StoreTest, HandEditedPreferencesOutOfRangeReadAsDefaults) {
     Stored("gixPermanentDenominatorAccuracy-K217") = "9";
-    Stored("gaixPreferredDisplayUnit1-K217") = "2";      // not a length choice
+    Stored("gaixPreferredDisplayUnit1-K217") = "9";      // not a length choice
     Stored("gaixPreferredDisplayUnit2-K217") = "1234";
     Stored("gaixPreferredDisplayUnit3-K217") = "-3";
     Stored("gixCurrentWeightPerCubic-K217") = "7";

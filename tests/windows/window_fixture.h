@@ -47,6 +47,12 @@ protected:
         setup.prompts.error = [this](const QString& title, const QString& text) {
             errors.push_back(title + QStringLiteral(" | ") + text);
         };
+        // The shell opens nothing in a test; it records what it was handed.
+        setup.shell.defaultApplication = [](const QString&) { return std::optional<QString>(QStringLiteral("app")); };
+        setup.shell.open = [this](const QUrl& address) {
+            opened.push_back(address);
+            return true;
+        };
         window = std::make_unique<CalculatorWindow>(*platform, setup);
         return window->Start();
     }
@@ -97,6 +103,7 @@ protected:
     std::vector<QString> errors;
     bool answerYes = true;
     std::pair<QString, QString> faces;   // other display faces than the installed ones
+    std::vector<QUrl> opened;
 };
 
 }  // namespace jl::testing

@@ -1,0 +1,58 @@
+// The View and Help menu items of the calculator window that open the
+// dialogs, the information windows and the documents.
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+
+#include "window_fixture.h"
+#include "windows/about_window.h"
+#include "windows/help_commands.h"
+#include "windows/preferences_window.h"
+#include "windows/stored_values_dialog.h"
+#include "windows/tech_support_window.h"
+
+namespace jl::testing {
+namespace {
+
+template <typename Window>
+std::vector<Window*> Open() {
+    std::vector<Window*> shown;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* window = dynamic_cast<Window*>(w); window && window->isVisible()) shown.push_back(window);
+    }
+    return shown;
+}
+
+TEST_F(WindowTest, ViewAndHelpItemsOpenTheirWindowsOnce) {
+    ASSERT_TRUE(Start());
+    for (const char* item : {"&Preferences", "Stored &Values", "&Technical Support", "&About"}) {
+        QAction* action = window->MenuItem(QString::fromLatin1(item));
+        ASSERT_NE(action, nullptr) << item;
+        action->trigger();
+        action->trigger();
+    }
+    EXPECT_EQ(Open<PreferencesWindow>().size(), 1u);
+    EXPECT_EQ(Open<StoredValuesDialog>().size(), 1u);
+    EXPECT_EQ(Open<TechSupportWindow>().size(), 1u);
+    EXPECT_EQ(Open<AboutWindow>().size(), 1u);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != window.get()) w->close();
+    }
+}
+
+TEST_F(WindowTest, ClosingTechnicalSupportPutsTheAlwaysOnTopCalculatorBackOnTop) {
+    ASSERT_TRUE(Start());
+    window->AlwaysOnTopCommand();
+    window->MenuItem(QStringLiteral("&Preferences"))->trigger();
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    Open<PreferencesWindow>().front()->close();
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+    window->MenuItem(QStringLiteral("&Technical Support"))->trigger();
+    SetTopmost(window.get(), false);
+    Open<TechSupportWindow>().front()->close();
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+}  // namespace
+}  // namespace jl::testing
