@@ -54,5 +54,18 @@ TEST_F(WindowTest, ClosingTechnicalSupportPutsTheAlwaysOnTopCalculatorBackOnTop)
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
+TEST_F(WindowTest, TheHelpDocumentsComeFromTheProgramFolder) {
+    ASSERT_TRUE(Start());
+    window->MenuItem(QStringLiteral("&User Guide"))->trigger();
+    window->MenuItem(QStringLiteral("&Software Help"))->trigger();
+    window->MenuItem(QStringLiteral("&Feedback"))->trigger();
+    window->MenuItem(QStringLiteral("A&dd Adobe Reader"))->trigger();
+    EXPECT_TRUE(errors.empty());
+    ASSERT_EQ(opened.size(), 4u);
+    EXPECT_EQ(QFileInfo(opened[0].toLocalFile()).fileName(), QString::fromLatin1(kUserGuideFile));
+    EXPECT_EQ(QFileInfo(opened[1].toLocalFile()).fileName(), QString::fromLatin1(kHelpPageFile));
+    EXPECT_EQ(opened[2], FeedbackAddress());
+}
+
 }  // namespace
 }  // namespace jl::testing
