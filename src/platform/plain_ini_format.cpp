@@ -85,8 +85,13 @@ QString WrittenValue(const QString& value) {
     return out + u'"';
 }
 
+// The store joins section and key with "/" (and reads "\\" as one too): a
+// name holding either could not come back as it was, and is none of ours.
+bool JoinsCleanly(const QString& name) { return !name.contains(u'/') && !name.contains(u'\\'); }
+
 bool ReadPlainIni(QIODevice& device, QSettings::SettingsMap& map) {
     QString section;
+    bool sectionUsable = true;
     bool first = true;
     while (!device.atEnd()) {
         QByteArray bytes = device.readLine();
@@ -95,13 +100,17 @@ bool ReadPlainIni(QIODevice& device, QSettings::SettingsMap& map) {
         const QString line = LineText(bytes).trimmed();
         if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#')) continue;
         if (line.startsWith(u'[')) {
-            if (line.endsWith(u']')) section = IniSectionName(line.mid(1, line.size() - 2));
+            if (line.endsWith(u']')) {
+                section = IniSectionName(line.mid(1, line.size() - 2));
+                sectionUsable = JoinsCleanly(section);
+            }
             continue;
         }
+        if (!sectionUsable) continue;
         const qsizetype equals = line.indexOf(u'=');
         if (equals <= 0) continue;
         const QString key = UnescapedKey(line.left(equals).trimmed());
-        if (key.isEmpty()) continue;
+        if (key.isEmpty() || !JoinsCleanly(key)) continue;
         const QString value = UnquotedValue(line.mid(equals + 1).trimmed());
         const bool general = section.isEmpty() || section == QStringLiteral("General");
         map.insert(general ? key : section + u'/' + key, value);

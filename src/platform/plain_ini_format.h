@@ -14,8 +14,9 @@ namespace jl {
 // regard to case ("[settings]" is "[Settings]"); "key=value" lines give a key
 // and its text, with blanks around both trimmed; a value in double quotes
 // keeps its blanks and may carry \" \\ \n \r escapes. Keys may carry %XX
-// escapes. A byte-order mark, comment lines (";" or "#"), lines without "="
-// and damaged bytes are passed over: a damaged file still reads, and what
+// escapes. A byte-order mark, comment lines (";" or "#"), lines without "=",
+// sections and keys holding "/" or "\" (the store's own separators) and
+// damaged bytes are passed over: a damaged file still reads, and what
 // could be read is kept. Lines in UTF-8 or, failing that, Latin-1.
 //
 // Writing: UTF-8, one "[Section]" per section, keys as they are (a "%",

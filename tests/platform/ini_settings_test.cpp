@@ -110,6 +110,9 @@ TEST_F(IniSettingsTest, HostileAndHandEditedFiles) {
         {"two sections", "[Settings]\nCalc=K217\n[settings]\nCalc=K394\n", "K394"},
         {"quoted", "[Settings]\nCalc=\"K394\"\n", "K394"},
         {"outside", "Calc=K394\n", nullptr},
+        // Slashes join section and key in the store: such names are none of ours.
+        {"slash section", "[Settings/]\nCalc=K394\n[Settings]\nOC-K217=9\n", nullptr},
+        {"slash key", "[Settings]\nCalc/x=K394\nCalc\\y=K394\n", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
