@@ -40,6 +40,8 @@ void PaintInformationBackground(QWidget* window) {
     palette.setColor(QPalette::Base, kInformationBackground);
     window->setPalette(palette);
     window->setAutoFillBackground(true);
+    // The small type the positions are made for.
+    window->setFont(QFont(QStringLiteral("Arial"), 8));
 }
 
 QStringList AboutWindow::AboutLines() {
@@ -81,6 +83,7 @@ AboutWindow::AboutWindow(const DialogHost& host) : QWidget(host.calculator, Qt::
     text_->setGeometry(kText);
     text_->setReadOnly(true);
     text_->setFrameShape(QFrame::NoFrame);
+    text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text_->setPalette(palette());
 
     ok_ = new QPushButton(QStringLiteral("OK"), this);
