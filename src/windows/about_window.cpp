@@ -5,6 +5,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "windows/brand_pictures.h"
 #include "windows/maker_details.h"
 
@@ -12,13 +14,10 @@ namespace jl {
 
 namespace {
 
-constexpr int kWidth = 420;    // 6300 twips
-constexpr int kHeight = 326;   // 4890 twips
 const QRect kLogo(16, 8, 200, 46);
 const QRect kProduct(232, 8, 176, 90);
 const QPoint kLink(16, 80);
 const QRect kText(16, 120, 334, 149);
-constexpr int kOkTop = 280;
 const char* const kThreeSpaces = "   ";
 
 }  // namespace
@@ -44,6 +43,13 @@ void PaintInformationBackground(QWidget* window) {
     window->setFont(QFont(QStringLiteral("Arial"), 8));
 }
 
+AboutWindow::Layout AboutWindow::LayoutFor(double twipsPerPixel) {
+    // At 96 dots per inch the twips of the form; on any other screen the
+    // window keeps these pixels and its text shrinks by the same ratio.
+    if (twipsPerPixel == 15) return Layout{QSize(420, 326), 280, 1.0};
+    return Layout{QSize(420, 370), 288, twipsPerPixel / 15};
+}
+
 QStringList AboutWindow::AboutLines() {
     return {
         QStringLiteral("Joistline\u00AE Pro for Windows v") + QString::fromLatin1(maker::kVersion),
@@ -63,8 +69,9 @@ AboutWindow::AboutWindow(const DialogHost& host) : QWidget(host.calculator, Qt::
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("About Joistline Pro Software "));
-    setFixedSize(kWidth, kHeight);
     PaintInformationBackground(this);
+    const Layout layout = LayoutFor(1440.0 / std::max(1, logicalDpiX()));
+    setFixedSize(layout.size);
 
     auto* logo = new QLabel(this);
     logo->setGeometry(kLogo);
@@ -78,6 +85,9 @@ AboutWindow::AboutWindow(const DialogHost& host) : QWidget(host.calculator, Qt::
     link_->move(kLink);
     link_->adjustSize();
     connect(link_, &QLabel::linkActivated, this, [this] { OpenMakerLink(); });
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() * layout.fontScale);
+    link_->setFont(small);
 
     text_ = new QPlainTextEdit(this);
     text_->setGeometry(kText);
@@ -85,11 +95,12 @@ AboutWindow::AboutWindow(const DialogHost& host) : QWidget(host.calculator, Qt::
     text_->setFrameShape(QFrame::NoFrame);
     text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text_->setPalette(palette());
+    text_->setFont(small);
 
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->adjustSize();
     // Centred: half the inner width less half the button's width.
-    ok_->move(width() / 2 - ok_->width() / 2, kOkTop);
+    ok_->move(width() / 2 - ok_->width() / 2, layout.okTop);
     connect(ok_, &QPushButton::clicked, this, &QWidget::close);
 
     SetTopmost(this, true);

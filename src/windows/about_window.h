@@ -17,6 +17,15 @@ class AboutWindow : public QWidget {
 public:
     explicit AboutWindow(const DialogHost& host);
 
+    // The window's size, the OK button's top and the scale of the link's and
+    // the text's type on a screen of the given twips per pixel.
+    struct Layout {
+        QSize size;
+        int okTop;
+        double fontScale;
+    };
+    static Layout LayoutFor(double twipsPerPixel);
+
     // The about text, line by line.
     static QStringList AboutLines();
     // A click on the maker's name.

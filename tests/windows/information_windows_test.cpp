@@ -41,6 +41,12 @@ TEST_F(InformationWindowsTest, AboutShowsTheVersionOnTopAndLeavesTheCalculatorAs
     // The OK button is centred.
     EXPECT_EQ(about->OkButton()->x(), 210 - about->OkButton()->width() / 2);
 
+    // On a 120 dots-per-inch screen: 420 x 370 pixels, the type at 12/15.
+    const AboutWindow::Layout wide = AboutWindow::LayoutFor(12);
+    EXPECT_EQ(wide.size, QSize(420, 370));
+    EXPECT_EQ(wide.okTop, 288);
+    EXPECT_DOUBLE_EQ(wide.fontScale, 0.8);
+
     about->OpenMakerLink();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], QUrl(QString::fromUtf8(maker::kWeb)));
