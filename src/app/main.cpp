@@ -2,6 +2,7 @@
 // per-user INI file of the application named after the executable.
 #include <QApplication>
 #include <QFileInfo>
+#include <QIcon>
 
 #include "platform/ini_settings.h"
 #include "platform/qt_platform.h"
@@ -9,6 +10,9 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The desktop entry and the icon the package installs.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.joistline.JoistlinePro"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.joistline.JoistlinePro")));
     const std::string application =
         QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString() + "_231_big";
     jl::QtPlatform platform(jl::IniSettings::ForUser(application));

@@ -103,6 +103,21 @@ TEST(IndicatorPictures, AreSegmentInkOnTransparency) {
     EXPECT_LT(small.width(), large.width());
 }
 
+TEST(ApplicationIcon, IsASquareHandHeldOnTransparencyAtEverySize) {
+    QTemporaryDir dir;
+    ASSERT_EQ(WriteIcons(dir.path()), QString());
+    for (int pixels : kIconSizes) {
+        const QImage icon(QDir(dir.path()).filePath(QStringLiteral("icon-%1.png").arg(pixels)));
+        ASSERT_EQ(icon.size(), QSize(pixels, pixels)) << pixels;
+        EXPECT_EQ(icon.pixelColor(0, 0).alpha(), 0) << pixels;
+        EXPECT_EQ(icon.pixelColor(pixels - 1, pixels / 2).alpha(), 0) << pixels;
+        // The display glass near the top; the body is solid down to the bottom keys.
+        const QColor glass = icon.pixelColor(pixels * 20 / 64, pixels * 14 / 64);
+        EXPECT_LT(Distance(glass, FaceplateColours::Glass()), 40) << pixels;
+        EXPECT_EQ(icon.pixelColor(pixels / 2, pixels * 56 / 64).alpha(), 255) << pixels;
+    }
+}
+
 TEST(Pictures, AreTheSameBytesOnEveryRun) {
     QTemporaryDir first;
     QTemporaryDir second;

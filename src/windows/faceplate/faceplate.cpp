@@ -1,5 +1,6 @@
 #include "windows/faceplate/faceplate.h"
 
+#include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -352,6 +353,77 @@ QColor FaceplateColours::KeyFace(KeyIndex key) { return LookOf(GroupOf(key)).fac
 QColor FaceplateColours::Glass() { return Mix(kGlassTop, kGlassBottom, 0.5); }
 
 QColor FaceplateColours::Segment() { return kSegment; }
+
+QImage DrawIcon(int pixels) {
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    // Drawn on a 64-unit square; the smallest sizes drop the finer details.
+    const double unit = pixels / 64.0;
+    p.scale(unit, unit);
+    const bool fine = pixels >= 32;
+    const QRectF body(11, 2, 42, 60);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(14, 15, 17));
+    p.drawRoundedRect(body, 7, 7);
+    QLinearGradient shade(body.topLeft(), body.bottomLeft());
+    shade.setColorAt(0, kBodyTop.lighter(125));
+    shade.setColorAt(1, kBodyBottom);
+    p.setBrush(shade);
+    p.drawRoundedRect(body.adjusted(1, 1, -1, -1), 6, 6);
+    // The display glass with a reading on it.
+    const QRectF glass(16, 8, 32, 13);
+    QLinearGradient glassShade(glass.topLeft(), glass.bottomLeft());
+    glassShade.setColorAt(0, kGlassTop);
+    glassShade.setColorAt(1, kGlassBottom);
+    p.setBrush(glassShade);
+    p.drawRoundedRect(glass, 1.5, 1.5);
+    p.setBrush(kSegment);
+    const int bars = fine ? 3 : 2;
+    for (int i = 0; i < bars; ++i) {
+        const double w = 20.0 / bars;
+        p.drawRect(QRectF(glass.right() - 3 - (i + 1) * w + 1.2, glass.center().y() - 1.5, w - 2.4, 3));
+    }
+    // Four rows of three keys: trade keys, the Conv key and units, digits.
+    const double keyW = 8.5;
+    const double keyH = fine ? 6.5 : 7;
+    const double left = 17.5;
+    const double gapX = (32 - 3 * keyW) / 2 + keyW - 1.5;
+    const double top = 26;
+    const double gapY = (58 - top - 4 * keyH) / 3 + keyH;
+    const KeyIndex keys[4][3] = {{kPitch, kRise, kRun},
+                                 {kConv, kFeetKey, kInchKey},
+                                 {kDigit7, kDigit8, kDigit9},
+                                 {kDigit4, kDigit5, kDigit6}};
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const QRectF r(left + column * gapX, top + row * gapY, keyW, keyH);
+            const QColor face = LookOf(GroupOf(keys[row][column])).face;
+            if (fine) {
+                DrawKeyCap(p, r, face, 1);
+            } else {
+                p.setPen(Qt::NoPen);
+                p.setBrush(face);
+                p.drawRoundedRect(r, 1.5, 1.5);
+            }
+        }
+    }
+    p.end();
+    image.setDotsPerMeterX(kDotsPerMetre);
+    image.setDotsPerMeterY(kDotsPerMetre);
+    return image;
+}
+
+QString WriteIcons(const QString& folder) {
+    const QDir dir(folder);
+    if (!dir.exists() && !QDir().mkpath(folder)) return QStringLiteral("cannot make the folder ") + folder;
+    for (int pixels : kIconSizes) {
+        const QString file = dir.filePath(QStringLiteral("icon-%1.png").arg(pixels));
+        if (!DrawIcon(pixels).save(file, "PNG")) return QStringLiteral("cannot write ") + file;
+    }
+    return {};
+}
 
 QImage DrawFaceplate(const std::string& modelCode, const SizeLayout& layout) {
     QImage image(layout.pictureWidth, layout.pictureHeight, QImage::Format_RGB32);

@@ -34,6 +34,15 @@ bool WriteGif(const QImage& image, const QColor& backdrop, const QString& path);
 // Draws every picture into `folder`; returns an empty text, or what failed.
 QString WriteAllPictures(const QString& folder);
 
+// The application icon: the hand-held seen from the front, square, on a
+// transparent background, `pixels` wide.
+QImage DrawIcon(int pixels);
+// The sizes the desktop's icon themes look for.
+inline constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+// Draws the icon at every size into `folder` as "icon-N.png"; returns an
+// empty text, or what failed.
+QString WriteIcons(const QString& folder);
+
 // The colours of the drawing, for the tests that check a picture.
 struct FaceplateColours {
     static QColor Body(double yInPicture, int pictureHeight);   // the body without anything on it
