@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
+#include <QWindow>
 
 #include <cmath>
 
@@ -143,13 +144,12 @@ bool CalculatorWindow::Load() {
     HotKeyCommand();
     gKey.gbFlashYellow = false;
     EnableSizesByScreen();
-    const QPixmap first(ProgramFile(setup_.programFolder, QString::fromLatin1(kFirstPicture)));
+    const QPixmap first = LoadPicture(kFirstPicture);
     if (first.isNull()) {
         MissingPicture();
         return false;
     }
-    photo_->setPixmap(first);
-    photo_->setGeometry(Px(kPhotoLeft), Px(kPhotoTop), first.width(), first.height());
+    ShowPhoto(first);
     return true;
 }
 
@@ -179,6 +179,8 @@ bool CalculatorWindow::Start() {
     PlaceOnScreen();
     show();
     PlaceOnScreen();   // once more, now that the window system's frame is known
+    // On a screen of another pixel density the pictures drawn for it are loaded.
+    connect(windowHandle(), &QWindow::screenChanged, this, [this] { ReloadPictures(); });
     if (MainOverlayEmpty()) PressFromPad(kOnClear);
     return !ended_;
 }
@@ -200,16 +202,42 @@ void CalculatorWindow::PlaceOnScreen() {
     move(whole.left() + whole.width() / 2 - frameGeometry().width(), whole.top() + 20);
 }
 
+int CalculatorWindow::PictureRatio() const { return devicePixelRatioF() > 1 ? 2 : 1; }
+
+QPixmap CalculatorWindow::LoadPicture(const std::string& name) const {
+    // The picture drawn for a high-density screen when there is one; keys and
+    // captions stay sharp and the layout keeps its pixels.
+    const int ratio = PictureRatio();
+    if (ratio > 1) {
+        QPixmap dense(ProgramFile(setup_.programFolder, QString::fromStdString(AtRatio(name, ratio))));
+        if (!dense.isNull()) {
+            dense.setDevicePixelRatio(ratio);
+            return dense;
+        }
+    }
+    QPixmap picture(ProgramFile(setup_.programFolder, QString::fromStdString(name)));
+    picture.setDevicePixelRatio(1);
+    return picture;
+}
+
+void CalculatorWindow::ShowPhoto(const QPixmap& picture) {
+    photo_->setPixmap(picture);
+    photo_->setGeometry(QRect(QPoint(Px(kPhotoLeft), Px(kPhotoTop)), picture.deviceIndependentSize().toSize()));
+}
+
+void CalculatorWindow::ReloadPictures() {
+    if (ended_ || closing_) return;
+    if (GetImage()) LoadIndicatorPictures(LayoutForSize(size_));
+}
+
 bool CalculatorWindow::GetImage() {
     const SizeLayout& layout = LayoutForSize(size_);
-    const QString name = QString::fromStdString(PictureFile(trig_ ? "K394" : "K217", layout));
-    const QPixmap picture(ProgramFile(setup_.programFolder, name));
+    const QPixmap picture = LoadPicture(PictureFile(trig_ ? "K394" : "K217", layout));
     if (picture.isNull()) {
         MissingPicture();
         return false;
     }
-    photo_->setPixmap(picture);
-    photo_->setGeometry(Px(kPhotoLeft), Px(kPhotoTop), picture.width(), picture.height());
+    ShowPhoto(picture);
     warning_->resize(Px(layout.warningWidthTwips / kTwipsPerPixel), Px(layout.warningHeightTwips / kTwipsPerPixel));
     return true;
 }
@@ -246,9 +274,9 @@ void CalculatorWindow::PlaceIndicators(const SizeLayout& layout) {
 void CalculatorWindow::LoadIndicatorPictures(const SizeLayout& layout) {
     // A missing indicator picture leaves the indicator empty.
     for (auto [label, name] : {std::pair{memory_, layout.memoryPicture}, std::pair{expMinus_, layout.expMinusPicture}}) {
-        const QPixmap picture(ProgramFile(setup_.programFolder, QString::fromLatin1(name)));
+        const QPixmap picture = LoadPicture(name);
         label->setPixmap(picture);
-        label->resize(picture.isNull() ? QSize(0, 0) : picture.size());
+        label->resize(picture.isNull() ? QSize(0, 0) : picture.deviceIndependentSize().toSize());
     }
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPixmap>
 #include <QPointer>
 
 #include <array>
@@ -115,6 +116,13 @@ private:
     void BuildMenus();
     bool Load();
     bool GetImage();
+    // A picture of the program folder for the window's screen: the one drawn
+    // at twice the layout's pixels on a screen of more than one device pixel
+    // per pixel, else the one of the layout's pixels; null when missing.
+    QPixmap LoadPicture(const std::string& name) const;
+    int PictureRatio() const;
+    void ShowPhoto(const QPixmap& picture);
+    void ReloadPictures();
     void FitHeight();
     void EnableSizesByScreen();
     void PlaceOnScreen();

@@ -162,4 +162,11 @@ std::string PictureFile(const std::string& modelCode, const SizeLayout& layout) 
     return modelCode + layout.photoSuffix + ".jpg";
 }
 
+std::string AtRatio(const std::string& file, int ratio) {
+    if (ratio == 1) return file;
+    const size_t dot = file.rfind('.');
+    const size_t stem = dot == std::string::npos ? file.size() : dot;
+    return file.substr(0, stem) + "@" + std::to_string(ratio) + "x" + file.substr(stem);
+}
+
 }  // namespace jl

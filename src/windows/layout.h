@@ -95,5 +95,10 @@ const PixelPoint* MarkPosition(const SizeLayout& layout, KeyIndex key);
 int MarkPointSize(const SizeLayout& layout, double twipsPerPixel);
 // The picture file of a model code in a size, e.g. "K217_large.jpg".
 std::string PictureFile(const std::string& modelCode, const SizeLayout& layout);
+// The name of a picture drawn for `ratio` device pixels per layout pixel:
+// "K217_large@2x.jpg" for 2, the name itself for 1.
+std::string AtRatio(const std::string& file, int ratio);
+// The ratios the pictures are drawn at.
+inline constexpr int kPictureRatios[] = {1, 2};
 
 }  // namespace jl

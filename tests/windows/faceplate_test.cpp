@@ -26,13 +26,16 @@ int Distance(const QColor& a, const QColor& b) {
     return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
 }
 
-QColor At(const QImage& picture, double clientX, double clientY) {
-    return picture.pixelColor(static_cast<int>(std::floor(clientX - kPhotoLeft)),
-                              static_cast<int>(std::floor(clientY - kPhotoTop)));
+// The colour at a point of the client area, in a picture drawn at `ratio`
+// device pixels per layout pixel.
+QColor At(const QImage& picture, double clientX, double clientY, int ratio = 1) {
+    return picture.pixelColor(static_cast<int>(std::floor((clientX - kPhotoLeft) * ratio)),
+                              static_cast<int>(std::floor((clientY - kPhotoTop) * ratio)));
 }
 
-QImage Built(const std::string& model, const SizeLayout& layout) {
-    return QImage(QDir(QStringLiteral(JOISTLINE_PROGRAM_DIR)).filePath(QString::fromStdString(PictureFile(model, layout))));
+QImage Built(const std::string& model, const SizeLayout& layout, int ratio = 1) {
+    return QImage(QDir(QStringLiteral(JOISTLINE_PROGRAM_DIR))
+                      .filePath(QString::fromStdString(AtRatio(PictureFile(model, layout), ratio))));
 }
 
 class FaceplateTest : public ::testing::TestWithParam<std::tuple<const char*, int>> {
@@ -50,21 +53,30 @@ TEST_P(FaceplateTest, HasTheNaturalSizeTheWindowNeeds) {
     // The whole body below the last key row.
     const PixelRect lowest = ClickRect(layout(), kMemoryPlus);
     EXPECT_GT(kPhotoTop + picture.height(), lowest.bottom() + 10);
+    // The picture for high-density screens has twice the pixels each way.
+    EXPECT_EQ(Built(model(), layout(), 2).size(), picture.size() * 2);
 }
 
-TEST_P(FaceplateTest, EveryKeyLiesInsideItsOutline) {
-    const QImage picture = Built(model(), layout());
-    ASSERT_FALSE(picture.isNull());
-    for (KeyIndex key = 0; key < kPadKeyCount; ++key) {
-        const PixelRect r = OutlineRect(layout(), key);
-        const QColor face = FaceplateColours::KeyFace(key);
-        const double inset = 3 + r.height * 0.08;   // inside the rounded corner, past the rim's highlight
-        EXPECT_LT(Distance(At(picture, r.left + inset, r.top + inset), face), 40) << "top left of key " << key;
-        EXPECT_LT(Distance(At(picture, r.right() - inset, r.top + inset), face), 40) << "top right of key " << key;
-        const double middle = r.top + r.height / 2;
-        const QColor body = FaceplateColours::Body(middle - kPhotoTop, picture.height());
-        EXPECT_LT(Distance(At(picture, r.left - 3, middle), body), 16) << "left of key " << key;
-        EXPECT_LT(Distance(At(picture, r.right() + 3, middle), body), 16) << "right of key " << key;
+TEST_P(FaceplateTest, EveryKeyLiesInsideItsOutlineAtEveryRatio) {
+    for (int ratio : kPictureRatios) {
+        const QImage picture = Built(model(), layout(), ratio);
+        ASSERT_FALSE(picture.isNull()) << "ratio " << ratio;
+        const int height = picture.height() / ratio;
+        for (KeyIndex key = 0; key < kPadKeyCount; ++key) {
+            const PixelRect r = OutlineRect(layout(), key);
+            const QColor face = FaceplateColours::KeyFace(key);
+            const double inset = 3 + r.height * 0.08;   // inside the rounded corner, past the rim's highlight
+            EXPECT_LT(Distance(At(picture, r.left + inset, r.top + inset, ratio), face), 40)
+                << "top left of key " << key << " at ratio " << ratio;
+            EXPECT_LT(Distance(At(picture, r.right() - inset, r.top + inset, ratio), face), 40)
+                << "top right of key " << key << " at ratio " << ratio;
+            const double middle = r.top + r.height / 2;
+            const QColor body = FaceplateColours::Body(middle - kPhotoTop, height);
+            EXPECT_LT(Distance(At(picture, r.left - 3, middle, ratio), body), 16)
+                << "left of key " << key << " at ratio " << ratio;
+            EXPECT_LT(Distance(At(picture, r.right() + 3, middle, ratio), body), 16)
+                << "right of key " << key << " at ratio " << ratio;
+        }
     }
 }
 
@@ -124,7 +136,7 @@ TEST(Pictures, AreTheSameBytesOnEveryRun) {
     ASSERT_EQ(WriteAllPictures(first.path()), QString());
     ASSERT_EQ(WriteAllPictures(second.path()), QString());
     const QStringList files = QDir(first.path()).entryList(QDir::Files);
-    EXPECT_EQ(files.size(), 13);   // six faceplates, six indicators, the warning sign
+    EXPECT_EQ(files.size(), 25);   // six faceplates, six indicators, each also at @2x; the warning sign
     for (const QString& name : files) {
         QFile a(QDir(first.path()).filePath(name));
         QFile b(QDir(second.path()).filePath(name));

@@ -41,6 +41,9 @@ TEST(Layout, MarksPicturesAndSizes) {
     EXPECT_EQ(MarkPointSize(LayoutForSize(3), 12), 13);
     EXPECT_EQ(PictureFile("K217", LayoutForSize(2)), "K217_large.jpg");
     EXPECT_EQ(PictureFile("K394", LayoutForSize(3)), "K394_huge.jpg");
+    EXPECT_EQ(AtRatio("K394_huge.jpg", 2), "K394_huge@2x.jpg");
+    EXPECT_EQ(AtRatio("exp_minus_small.gif", 2), "exp_minus_small@2x.gif");
+    EXPECT_EQ(AtRatio("m_large.gif", 1), "m_large.gif");
     EXPECT_EQ(&LayoutForSize(7), &LayoutForSize(1));
 }
 

@@ -102,8 +102,9 @@ void DrawTextCentred(QPainter& p, const QFont& font, const QString& text, double
     DrawTextAt(p, font, text, cx - width / 2, y, maxWidth);
 }
 
-// A fine grain for the moulded plastic, the same on every run.
-QImage GrainTile() {
+// A fine grain for the moulded plastic, the same on every run, one grain to
+// a device pixel at the picture's ratio.
+QImage GrainTile(qreal ratio) {
     constexpr int kTile = 97;
     QImage tile(kTile, kTile, QImage::Format_ARGB32_Premultiplied);
     uint32_t state = 0x2545F491u;
@@ -115,6 +116,7 @@ QImage GrainTile() {
             tile.setPixelColor(x, y, QColor(shade, shade, shade, alpha));
         }
     }
+    tile.setDevicePixelRatio(ratio);
     return tile;
 }
 
@@ -130,7 +132,7 @@ void DrawBody(QPainter& p, const SizeLayout& layout, double s) {
     p.drawRoundedRect(body, radius, radius);
     p.setBrush(shade);
     p.drawRoundedRect(body.adjusted(1, 1, -1, -1), radius - 1, radius - 1);
-    p.setBrush(QBrush(GrainTile()));
+    p.setBrush(QBrush(GrainTile(p.device()->devicePixelRatioF())));
     p.drawRoundedRect(body.adjusted(1, 1, -1, -1), radius - 1, radius - 1);
     // The sides curve away from the light.
     const double side = 9 * s;
@@ -425,8 +427,11 @@ QString WriteIcons(const QString& folder) {
     return {};
 }
 
-QImage DrawFaceplate(const std::string& modelCode, const SizeLayout& layout) {
-    QImage image(layout.pictureWidth, layout.pictureHeight, QImage::Format_RGB32);
+QImage DrawFaceplate(const std::string& modelCode, const SizeLayout& layout, int ratio) {
+    // The painter draws in layout pixels; the picture's ratio scales them.
+    QImage image(layout.pictureWidth * ratio, layout.pictureHeight * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    // The type sizes are in layout pixels: 96 dots per inch at every ratio.
     image.setDotsPerMeterX(kDotsPerMetre);
     image.setDotsPerMeterY(kDotsPerMetre);
     const double s = layout.outlineUpperHeight / LayoutForSize(1).outlineUpperHeight;

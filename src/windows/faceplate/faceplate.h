@@ -16,13 +16,14 @@
 namespace jl {
 
 // The faceplate of a model code ("K217", "K394") in a size, at the natural
-// size the window's layout needs. Needs a QGuiApplication (fonts).
-QImage DrawFaceplate(const std::string& modelCode, const SizeLayout& layout);
+// size the window's layout needs times `ratio` device pixels per layout
+// pixel (the picture's device pixel ratio). Needs a QGuiApplication (fonts).
+QImage DrawFaceplate(const std::string& modelCode, const SizeLayout& layout, int ratio = 1);
 
 // The memory "M" and the exponent minus of a size, in the segment colour on a
-// transparent background.
-QImage DrawMemoryIndicator(const SizeLayout& layout);
-QImage DrawExpMinusIndicator(const SizeLayout& layout);
+// transparent background, at `ratio` device pixels per layout pixel.
+QImage DrawMemoryIndicator(const SizeLayout& layout, int ratio = 1);
+QImage DrawExpMinusIndicator(const SizeLayout& layout, int ratio = 1);
 // The warning triangle, drawn large; the window scales it to each size.
 QImage DrawWarningSign();
 
@@ -31,7 +32,9 @@ QImage DrawWarningSign();
 // glass the picture is shown on). Returns false when the file cannot be written.
 bool WriteGif(const QImage& image, const QColor& backdrop, const QString& path);
 
-// Draws every picture into `folder`; returns an empty text, or what failed.
+// Draws every picture into `folder`, each at every ratio of kPictureRatios
+// (the warning sign once: the window scales it); returns an empty text, or
+// what failed.
 QString WriteAllPictures(const QString& folder);
 
 // The application icon: the hand-held seen from the front, square, on a

@@ -10,18 +10,20 @@ namespace jl {
 
 namespace {
 
-QImage Transparent(int width, int height) {
-    QImage image(width, height, QImage::Format_ARGB32);
+// A transparent picture of width x height layout pixels at a ratio.
+QImage Transparent(int width, int height, int ratio = 1) {
+    QImage image(width * ratio, height * ratio, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     return image;
 }
 
 }  // namespace
 
-QImage DrawMemoryIndicator(const SizeLayout& layout) {
+QImage DrawMemoryIndicator(const SizeLayout& layout, int ratio) {
     // As tall as the capitals of the left word's letters.
     const double letter = std::round(20 * layout.fontFactors[kOverlayLeftWord] * 0.7);
-    QImage image = Transparent(static_cast<int>(letter) + 2, static_cast<int>(letter) + 1);
+    QImage image = Transparent(static_cast<int>(letter) + 2, static_cast<int>(letter) + 1, ratio);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     // An upright "M" of four strokes, drawn like the display's segments.
@@ -43,12 +45,12 @@ QImage DrawMemoryIndicator(const SizeLayout& layout) {
     return image;
 }
 
-QImage DrawExpMinusIndicator(const SizeLayout& layout) {
+QImage DrawExpMinusIndicator(const SizeLayout& layout, int ratio) {
     // A segment as long as half a main digit, as thick as its strokes.
     const double digit = 20 * layout.fontFactors[kOverlayMain];
     const int length = static_cast<int>(std::lround(digit * 0.42));
     const int thickness = std::max(2, static_cast<int>(std::lround(digit * 0.11)));
-    QImage image = Transparent(length + 2, thickness + 2);
+    QImage image = Transparent(length + 2, thickness + 2, ratio);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);

@@ -12,19 +12,26 @@ const char* const kModelCodes[] = {"K217", "K394"};
 QString WriteAllPictures(const QString& folder) {
     const QDir dir(folder);
     if (!dir.exists() && !QDir().mkpath(folder)) return QStringLiteral("cannot make the folder ") + folder;
+    const auto path = [&dir](const std::string& name, int ratio) {
+        return dir.filePath(QString::fromStdString(AtRatio(name, ratio)));
+    };
     for (int size = 1; size <= kSizeCount; ++size) {
         const SizeLayout& layout = LayoutForSize(size);
-        for (const char* model : kModelCodes) {
-            const QString file = dir.filePath(QString::fromStdString(PictureFile(model, layout)));
-            if (!DrawFaceplate(model, layout).save(file, "JPG", kJpegQuality)) return QStringLiteral("cannot write ") + file;
-        }
-        const QString memory = dir.filePath(QString::fromLatin1(layout.memoryPicture));
-        if (!WriteGif(DrawMemoryIndicator(layout), FaceplateColours::Glass(), memory)) {
-            return QStringLiteral("cannot write ") + memory;
-        }
-        const QString minus = dir.filePath(QString::fromLatin1(layout.expMinusPicture));
-        if (!WriteGif(DrawExpMinusIndicator(layout), FaceplateColours::Glass(), minus)) {
-            return QStringLiteral("cannot write ") + minus;
+        for (int ratio : kPictureRatios) {
+            for (const char* model : kModelCodes) {
+                const QString file = path(PictureFile(model, layout), ratio);
+                if (!DrawFaceplate(model, layout, ratio).save(file, "JPG", kJpegQuality)) {
+                    return QStringLiteral("cannot write ") + file;
+                }
+            }
+            const QString memory = path(layout.memoryPicture, ratio);
+            if (!WriteGif(DrawMemoryIndicator(layout, ratio), FaceplateColours::Glass(), memory)) {
+                return QStringLiteral("cannot write ") + memory;
+            }
+            const QString minus = path(layout.expMinusPicture, ratio);
+            if (!WriteGif(DrawExpMinusIndicator(layout, ratio), FaceplateColours::Glass(), minus)) {
+                return QStringLiteral("cannot write ") + minus;
+            }
         }
     }
     const QString warning = dir.filePath(QStringLiteral("warning.png"));
