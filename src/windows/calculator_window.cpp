@@ -16,6 +16,8 @@
 #include "engine/dispatch.h"
 #include "engine/power.h"
 #include "engine/state.h"
+#include "engine/key_table.h"
+#include "windows/faceplate/captions.h"
 #include "windows/key_map.h"
 #include "windows/picture_widgets.h"
 #include "windows/program_files.h"
@@ -82,6 +84,9 @@ void CalculatorWindow::BuildPicture() {
         overlays_[static_cast<size_t>(i)] = overlay;
     }
     overlays_[kOverlayFraction]->setWordWrap(true);
+    // The whole display as one text for assistive technology: the main
+    // overlay's name (SpeakDisplay).
+    overlays_[kOverlayMain]->setAccessibleDescription(QStringLiteral("Display"));
     for (QLabel** indicator : {&memory_, &expMinus_, &warning_}) {
         *indicator = new QLabel(area_);
         (*indicator)->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -98,6 +103,7 @@ void CalculatorWindow::BuildPicture() {
         marks_[i]->raise();
     }
     photo_->lower();
+    ClickArea::MakeAccessible();
     for (KeyIndex key = 0; key < kPadKeyCount; ++key) {
         auto* area = new ClickArea(area_, [this, key] { PressFromPad(key); });
         area->raise();
@@ -105,6 +111,24 @@ void CalculatorWindow::BuildPicture() {
         outlines_[static_cast<size_t>(key)]->lower();
     }
     photo_->lower();
+}
+
+void CalculatorWindow::NameKeys() {
+    const auto& row = gMachine.KeyTable[trig_ ? 1 : 0];
+    for (KeyIndex key = 0; key < kPadKeyCount; ++key) {
+        const KeyEntry& entry = row[static_cast<size_t>(key)];
+        ClickArea* area = clickAreas_[static_cast<size_t>(key)];
+        area->setAccessibleName(SpokenKeyName(entry.Caption));
+        const bool second = !entry.SecondCaption.empty() && key != kOnClear && key != kOff;
+        area->setAccessibleDescription(second ? QStringLiteral("Conv: ") + PrintedSecondCaption(entry.SecondCaption)
+                                              : QString());
+    }
+}
+
+QString SpokenKeyName(const std::string& tableCaption) {
+    if (IsBackspaceCaption(tableCaption)) return QStringLiteral("Backspace");
+    if (tableCaption.rfind("\\", 0) == 0 || tableCaption.rfind("&\\", 0) == 0) return QStringLiteral("Fraction bar");
+    return PrintedCaption(tableCaption);
 }
 
 QWidget* CalculatorWindow::ClickAreaOf(KeyIndex key) const {

@@ -31,6 +31,10 @@ class ClickArea;
 class HotKeyMark;
 class KeyOutline;
 
+// The name a screen reader speaks for a key of the key table: its printed
+// caption, "Backspace" and "Fraction bar" for the keys printed with signs.
+QString SpokenKeyName(const std::string& tableCaption);
+
 // A boolean setting as the window reads it: "True" (any case) or a number
 // other than 0; anything else, or nothing, is false.
 bool ReadsTrue(const std::optional<std::string>& value);
@@ -116,6 +120,10 @@ private:
     void BuildMenus();
     bool Load();
     bool GetImage();
+    // Names the click areas after the current model's key table.
+    void NameKeys();
+    // The display's reading as one text, given to assistive technology.
+    void SpeakDisplay();
     // A picture of the program folder for the window's screen: the one drawn
     // at twice the layout's pixels on a screen of more than one device pixel
     // per pixel, else the one of the layout's pixels; null when missing.

@@ -1,9 +1,39 @@
 #include "windows/picture_widgets.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QTimer>
 
 namespace jl {
+
+namespace {
+
+// A click area as a push button: its name and description are the widget's,
+// and its press action presses the key.
+class ClickAreaAccessible : public QAccessibleWidget {
+public:
+    explicit ClickAreaAccessible(ClickArea* area) : QAccessibleWidget(area, QAccessible::Button) {}
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == pressAction()) static_cast<ClickArea*>(widget())->Press();
+    }
+};
+
+QAccessibleInterface* ClickAreaFactory(const QString&, QObject* object) {
+    if (auto* area = dynamic_cast<ClickArea*>(object)) return new ClickAreaAccessible(area);
+    return nullptr;
+}
+
+}  // namespace
+
+void ClickArea::MakeAccessible() {
+    static const bool installed = [] {
+        QAccessible::installFactory(ClickAreaFactory);
+        return true;
+    }();
+    (void)installed;
+}
 
 ClickArea::ClickArea(QWidget* parent, std::function<void()> press) : Pressable<QWidget>(parent, std::move(press)) {
     setCursor(Qt::PointingHandCursor);

@@ -18,21 +18,30 @@ template <typename Base>
 class Pressable : public Base {
 public:
     Pressable(QWidget* parent, std::function<void()> press) : Base(parent), press_(std::move(press)) {}
+    // Presses the key, as a release over the widget does.
+    void Press() {
+        if (press_) press_();
+    }
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override {
         event->accept();
-        if (press_) press_();
+        Press();
     }
 
 private:
     std::function<void()> press_;
 };
 
-// A transparent, borderless area over a pictured key.
+// A transparent, borderless area over a pictured key. To assistive
+// technology it is a button named after its key, with the key's Conv
+// function as its description, that presses the key.
 class ClickArea : public Pressable<QWidget> {
 public:
     ClickArea(QWidget* parent, std::function<void()> press);
+    // Makes every click area known to assistive technology as a button; once
+    // per program, before the first is shown.
+    static void MakeAccessible();
 };
 
 // A key's rounded outline: hidden at rest, shown for a while when the key

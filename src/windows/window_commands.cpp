@@ -147,6 +147,7 @@ void CalculatorWindow::ModelCommand(bool trig) {
     }
     ChooseModel(trig ? "K394" : "K217");
     trig_ = trig;
+    NameKeys();
     // The model's settings are read again, the window's among them.
     if (ReadsTrue(ReadWindowSetting("AlwaysOnTop")) != static_cast<bool>(windowFlags() & Qt::WindowStaysOnTopHint)) {
         AlwaysOnTopCommand();

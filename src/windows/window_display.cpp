@@ -75,6 +75,23 @@ void CalculatorWindow::MirrorDisplay(int field, const std::string& text) {
             return;
     }
     FixFont();
+    SpeakDisplay();
+}
+
+void CalculatorWindow::SpeakDisplay() {
+    // What the glass shows, read left to right: the left word, the digits,
+    // the fraction on one line and the annunciators. A change of the name
+    // is announced to assistive technology.
+    QString fraction = overlays_[kOverlayFraction]->text();
+    fraction.replace(QStringLiteral("--"), QStringLiteral("/"));
+    fraction.remove(QLatin1Char('\n'));
+    fraction.remove(QLatin1Char(' '));
+    QString main = QString::fromLatin1(mainDigits_.c_str());
+    main.replace(QChar(0xAF), QLatin1Char('-'));
+    const QString reading = (overlays_[kOverlayLeftWord]->text() + QLatin1Char(' ') + main + QLatin1Char(' ') + fraction +
+                             QLatin1Char(' ') + overlays_[kOverlayAnnunciators]->text())
+                                .simplified();
+    if (overlays_[kOverlayMain]->accessibleName() != reading) overlays_[kOverlayMain]->setAccessibleName(reading);
 }
 
 void CalculatorWindow::FixFont() {
