@@ -19,6 +19,7 @@
 #include "engine/key_table.h"
 #include "windows/faceplate/captions.h"
 #include "windows/key_map.h"
+#include "windows/keyboard_access.h"
 #include "windows/picture_widgets.h"
 #include "windows/program_files.h"
 
@@ -104,6 +105,8 @@ void CalculatorWindow::BuildPicture() {
     }
     photo_->lower();
     ClickArea::MakeAccessible();
+    // The dialogs and information windows this window opens.
+    GiveKeyboardAccessToEveryWindow(this);
     for (KeyIndex key = 0; key < kPadKeyCount; ++key) {
         auto* area = new ClickArea(area_, [this, key] { PressFromPad(key); });
         area->raise();
