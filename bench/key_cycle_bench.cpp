@@ -21,11 +21,11 @@ std::vector<jl::KeyIndex> KeysOf(const std::vector<const char*>& tokens) {
 }
 
 // Presses the sequence over and over; reports the time per key.
-void RunSequence(benchmark::State& state, const std::vector<const char*>& tokens) {
+void RunSequence(benchmark::State& state, const std::vector<const char*>& tokens, const char* model = "K217") {
     jl::MemoryPlatform platform;
     jl::FreshEngineState(platform);
     jl::EngineStart("joistline-bench_231_big");
-    jl::ChooseModel("K217");
+    jl::ChooseModel(model);
     const auto keys = KeysOf(tokens);
     for (auto _ : state) {
         for (jl::KeyIndex key : keys) jl::CalcKeyPress(key);
@@ -76,6 +76,17 @@ void BM_TakeOffSequence(benchmark::State& state) {
                         "diag", "diag", "diag", "diag", "diag", "diag"});
 }
 
+void BM_ArcSequence(benchmark::State& state) {
+    RunSequence(state, {"on/c", "on/c", "20", "feet", "circ", "circ", "circ", "60", "arc", "arc", "arc", "arc",
+                        "arc", "arc", "arc", "arc", "arc", "arc", "arc", "on/c", "8", "feet", "run", "2", "feet",
+                        "rise", "circ", "arc"});
+}
+void BM_TrigChain(benchmark::State& state) {
+    RunSequence(state, {"on/c", "2", "x", "30", "sin", "+", "60", "cos", "=", "conv", "sin", "on/c", "45", "tan",
+                        "conv", "tan"},
+                "K394");
+}
+
 }  // namespace
 
 BENCHMARK(BM_DigitEntry);
@@ -88,3 +99,5 @@ BENCHMARK(BM_PercentAndMemory);
 BENCHMARK(BM_RoofSequence);
 BENCHMARK(BM_StairSequence);
 BENCHMARK(BM_TakeOffSequence);
+BENCHMARK(BM_ArcSequence);
+BENCHMARK(BM_TrigChain);

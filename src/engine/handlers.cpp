@@ -15,10 +15,13 @@
 #include "numbers/units.h"
 #include "settings/preferences.h"
 #include "settings/stored_values.h"
+#include "trade/circles_arcs.h"
 #include "trade/materials.h"
+#include "trade/miter_polygon.h"
 #include "trade/rafters.h"
 #include "trade/right_angle.h"
 #include "trade/stairs.h"
+#include "trade/trigonometry.h"
 
 namespace jl {
 
@@ -53,7 +56,11 @@ void DigitKey(int digit) {
 }
 
 void DoubleZeroKey() {
-    if (ModifierPending(kModStore) || ModifierPending(kModRcl)) Unimplemented();
+    // After Store or Rcl the double zero names what 0 names.
+    if (ModifierPending(kModStore) || ModifierPending(kModRcl)) {
+        KeyWeightVolume();
+        return;
+    }
     ClearModifiers(kModConv);
     KeyNumber(0);
     KeyNumber(0);
@@ -156,6 +163,9 @@ bool SameAtBothLevels(KeyIndex key) {
         case kLength: KeyLength(); return true;
         case kWidth: KeyWidth(); return true;
         case kHeight: KeyHeight(); return true;
+        case kSin: case kCos: case kTan: KeyTrig(key); return true;
+        case kMiter: KeyMiter(); return true;
+        case kCirc: KeyCirc(); return true;
         case kIgnoredKey: return true;
         default: return false;
     }
@@ -177,8 +187,9 @@ void KeyPlain(KeyIndex key) {
         case kFractionBar: FractionBarKey(); return;
         case kBackspace: BackspaceKey(); return;
         case kHipValley: KeyHipValley(); return;
+        case kArc: KeyArc(); return;
         default:
-            // The trade keys not built yet and the trig keys.
+            // A key without an operation (none of the shipped models' keys).
             Unimplemented();
     }
 }
@@ -197,9 +208,9 @@ void KeyShifted(KeyIndex key) {
         case kBackspace: UnaryKey(kOpSquareRoot); return;
         case kFractionBar: ExponentKey(); return;
         case kHipValley: KeyIrregularPitch(); return;
+        case kArc: KeyRadius(); return;
         default:
-            // The second functions of the trade keys and the inverse trig
-            // functions.
+            // A key without an operation (none of the shipped models' keys).
             Unimplemented();
     }
 }

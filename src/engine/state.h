@@ -201,6 +201,8 @@ struct TradeState {
     int16_t giSheetSize = 0;              // drywall: 0 4 by 8, 1 4 by 9, 2 4 by 12
     bool gbBlockMode = false;             // Length began its run after Conv
     bool gbStudsFromLength = false;
+    bool gbArcOver180 = false;            // the last central angle exceeded 180 degrees
+    bool gbArchedWall = false;            // the arched-wall studs are running
 };
 
 extern KeyCycleState gKey;

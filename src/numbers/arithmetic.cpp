@@ -6,6 +6,7 @@
 #include "numbers/registers.h"
 #include "numbers/units.h"
 #include "settings/store.h"
+#include "trade/trigonometry.h"
 
 namespace jl {
 
@@ -237,8 +238,8 @@ void KeyOperate(int16_t op) {
             }
             break;
         case 18: case 19: case 20: case 21: case 22: case 23:
-            // The trigonometric functions arrive with the trig keys.
-            RaiseCalcError(kMsgUnimplemented);
+            TrigOperation(static_cast<int16_t>(op & 0x1F));
+            break;
         case kOpAddWithRequest:
             SetResultUnitRequest();
             vfnAddOrSubtract(1);

@@ -35,11 +35,10 @@ void ApplyRoomUnit(bool height) {
     if (height) AsLength(kHeightReg, unit);
 }
 
-// X = the product of the registers. The result goes to the default unit of
-// its dimension unless every dimensioned factor is of one unit family.
+// X = the product of the registers, in the default unit of its dimension
+// unless every dimensioned factor is of one unit family.
 void Product(std::initializer_list<int> factors) {
-    bool requested = false;
-    bool sameFamily = true;
+    ProductUnits units;
     bool first = true;
     for (int r : factors) {
         if (first) {
@@ -48,15 +47,9 @@ void Product(std::initializer_list<int> factors) {
             continue;
         }
         CopyRegister(r, kY);
-        ClearModifiers(kModResultUnit | kModSameFamily);
-        KeyOperate(kOpMultiply);
-        if (ModifierPending(kModResultUnit)) {
-            requested = true;
-            sameFamily = sameFamily && ModifierPending(kModSameFamily);
-        }
+        MultiplyNoting(units);
     }
-    ClearModifiers(kModResultUnit | kModSameFamily);
-    if (requested) SetModifiers(sameFamily ? kModResultUnit | kModSameFamily : kModResultUnit);
+    RequestProductUnit(units);
 }
 
 // X = 2 (L + W).

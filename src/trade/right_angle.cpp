@@ -9,7 +9,9 @@
 #include "numbers/arithmetic.h"
 #include "numbers/registers.h"
 #include "numbers/units.h"
+#include "trade/circles_arcs.h"
 #include "trade/materials.h"
+#include "trade/miter_polygon.h"
 #include "trade/rafters.h"
 #include "trade/trade_common.h"
 
@@ -115,14 +117,6 @@ const char* WordOfFormat(int format) {
     }
 }
 
-// tan of an angle in degrees: exactly 0 at whole multiples of 180, "TRIG" at
-// odd multiples of 90.
-double TanOfDegrees(double degrees) {
-    if (std::fmod(degrees, 180.0) == 0.0) return 0.0;
-    if (std::fmod(degrees, 90.0) == 0.0) RaiseCalcError(kMsgTrig);
-    return std::tan(degrees * kRadiansPerDegree);
-}
-
 // Rise or Run: store, recall, or solve for the register.
 void KeyLeg(int r, const char* word) {
     StoreOrRecall(r);
@@ -135,9 +129,17 @@ void KeyLeg(int r, const char* word) {
     }
     SetLeftWord(word);
     if (PressWasRecall()) return;
-    // The arc solver joins here once circles and arcs are built; until then
-    // a triangle that cannot be solved shows the register.
-    SolveRightAngle(r);
+    // The triangle goes first, the arc solver when it cannot solve; after a
+    // diameter was entered, the other way round.
+    const bool arcPending = gTrade.ArcHistory.pending;
+    if (gTrade.gbArcSolve) {
+        SolveArc(r);
+        if (gTrade.ArcHistory.pending) SolveRightAngle(r);
+    } else {
+        SolveRightAngle(r);
+        if (gTrade.RightAngleHistory.pending) SolveArc(r);
+    }
+    if (r == kRunReg && arcPending && !gTrade.ArcHistory.pending) SetLeftWord("CORD");
 }
 
 }  // namespace
@@ -172,8 +174,11 @@ double PitchRatioOfEntry(int r, bool conv, bool percent, int16_t& format) {
         return InInches(v) / 12.0;
     }
     format = kDegrees;
-    if (std::fmod(v.dValue, 180.0) != 0.0 && std::fmod(v.dValue, 90.0) == 0.0) CopyRegister(kY, r);
-    return TanOfDegrees(v.dValue);
+    // An angle without a tangent leaves the register as it was.
+    const double degrees = v.dValue;
+    const bool tangent = std::fabs(degrees) <= 1e15 && (std::fmod(degrees, 180.0) == 0.0 || std::fmod(degrees, 90.0) != 0.0);
+    if (!tangent) CopyRegister(kY, r);
+    return TanDegrees(degrees);
 }
 
 const char* ShowPitchAs(double ratio, int format) {
@@ -230,8 +235,10 @@ void KeyRise() {
 
 void KeyRun() {
     MarkPrefixRun(kModConv);
-    // The polygon function (Conv Run) is not built yet.
-    if (gKey.gbPrefixRun) RaiseCalcError(kMsgUnimplemented);
+    if (gKey.gbPrefixRun) {
+        KeyPolygon();
+        return;
+    }
     KeyLeg(kRunReg, "RUN ");
 }
 

@@ -45,14 +45,70 @@ void CheckEnteredDimension(int r, bool angles) {
     }
 }
 
+namespace {
+
+constexpr double kLargestAngle = 1e15;
+
+void CheckAngle(double x) {
+    if (!(std::fabs(x) <= kLargestAngle)) RaiseCalcError(kMsgTrig);
+}
+
+// sqrt(1 - x^2); "MATH" beyond +-1.
+double Complement(double x) {
+    const double d = 1.0 - x * x;
+    if (!(d >= 0.0)) RaiseCalcError(kMsgMath);
+    return std::sqrt(d);
+}
+
+}  // namespace
+
+double SinDegrees(double x) {
+    CheckAngle(x);
+    return std::sin(x * kRadiansPerDegree);
+}
+
+double CosDegrees(double x) {
+    CheckAngle(x);
+    return SinDegrees(90.0 - x);
+}
+
+double TanDegrees(double x) {
+    CheckAngle(x);
+    if (std::fmod(x, 180.0) == 0.0) return 0.0;
+    if (std::fmod(x, 90.0) == 0.0) RaiseCalcError(kMsgTrig);
+    return std::tan(x * kRadiansPerDegree);
+}
+
 double ArcSinDegrees(double x) {
     if (x == 1.0) return 90.0;
     if (x == -1.0) return -90.0;
-    if (!(std::fabs(x) < 1.0)) RaiseCalcError(kMsgMath);
-    return std::atan(x / std::sqrt(1.0 - x * x)) * kDegreesPerRadian;
+    return std::atan(x / Complement(x)) * kDegreesPerRadian;
+}
+
+double ArcCosDegrees(double x) {
+    if (x == 1.0) return 0.0;
+    if (x == -1.0) return 180.0;
+    return std::atan(-x / Complement(x)) * kDegreesPerRadian + 90.0;
 }
 
 double ArcTanDegrees(double x) { return std::atan(x) * kDegreesPerRadian; }
+
+void MultiplyNoting(ProductUnits& units) {
+    const int16_t kept = static_cast<int16_t>(gKey.giModifiers & (kModResultUnit | kModSameFamily));
+    ClearModifiers(kModResultUnit | kModSameFamily);
+    KeyOperate(kOpMultiply);
+    if (ModifierPending(kModResultUnit)) {
+        units.requested = true;
+        units.sameFamily = units.sameFamily && ModifierPending(kModSameFamily);
+    }
+    ClearModifiers(kModResultUnit | kModSameFamily);
+    SetModifiers(kept);
+}
+
+void RequestProductUnit(const ProductUnits& units) {
+    ClearModifiers(kModResultUnit | kModSameFamily);
+    if (units.requested) SetModifiers(units.sameFamily ? kModResultUnit | kModSameFamily : kModResultUnit);
+}
 
 void SetXDegrees(double degrees) {
     CheckFinite(degrees);

@@ -50,8 +50,16 @@ bool PressWasRecall();
 // "DIM " is raised.
 void CheckEnteredDimension(int r, bool angles);
 
-// arcsin in degrees: +-90 at +-1, else arctan(x / sqrt(1 - x^2)).
+// The angle primitives, in degrees. sin, cos and tan raise "TRIG" beyond
+// 1e15 in magnitude; tan is exactly 0 at whole multiples of 180 and "TRIG"
+// at odd multiples of 90; arcsin and arccos raise "MATH" beyond +-1.
+double SinDegrees(double x);
+double CosDegrees(double x);
+double TanDegrees(double x);
+// arcsin: +-90 at +-1, else arctan(x / sqrt(1 - x^2)).
 double ArcSinDegrees(double x);
+// arccos: 0 at 1, 180 at -1, else arctan(-x / sqrt(1 - x^2)) + 90.
+double ArcCosDegrees(double x);
 double ArcTanDegrees(double x);
 
 // X as an angle in degrees, or as a plain number.
@@ -62,6 +70,18 @@ void SetXInchesPerFoot(double ratio);
 
 // The value of X is zero, or X carries no unit.
 bool IsZero(const DimValue& v);
+
+// Multiplications within one key. The result-unit request asks for the
+// default unit of the result's dimension unless every product joined
+// values of one unit family.
+struct ProductUnits {
+    bool requested = false;
+    bool sameFamily = true;
+};
+// X = X x Y, noting the request of this step.
+void MultiplyNoting(ProductUnits& units);
+// The request of all the steps, for the end of the key.
+void RequestProductUnit(const ProductUnits& units);
 
 // Moves the running length (register 14) by `increment` up or down; a
 // descending length below 0.0001 becomes 0. True when the sequence has

@@ -180,16 +180,26 @@ TEST_F(HeldKeysTest, NoPauseWhileInputIsAlreadyHeld) {
     EXPECT_FALSE(InputHeld());
 }
 
-TEST_F(DispatchTest, KeyWithoutAnOperationShowsUnimplemented) {
-    for (const char* key : {"miter", "arc", "circ", "conv run"}) {
-        SCOPED_TRACE(key);
-        Press(std::string("on/c 5 ") + key);
-        EXPECT_EQ(Main(), "Unimplemented");
-        EXPECT_EQ(Left(), "    ");
-        EXPECT_FALSE(gEntry.gbEntryActive);
-        // The next digit starts a new number.
-        Press("3");
-        EXPECT_EQ(Main(), "      3");
+TEST_F(DispatchTest, EveryKeyOfBothModelsHasAnOperation) {
+    const std::vector<std::vector<KeyIndex>> prefixes = {
+        {}, {kConv}, {kStore}, {kRcl}, {kConv, kStore}, {kConv, kRcl}, {kStore, kConv}, {kRcl, kConv},
+    };
+    for (const char* model : {"K217", "K394"}) {
+        Start(model);
+        for (const auto& prefix : prefixes) {
+            for (KeyIndex key = 0; key < kKeyCount; ++key) {
+                for (const char* before : {"", "5", "5 feet", "2 + 3 ="}) {
+                    SCOPED_TRACE(std::string(model) + " key " + std::to_string(key) + " after '" + before + "'");
+                    Press(std::string("on/c on/c on/c ") + before);
+                    for (int press = 0; press < 2; ++press) {
+                        for (KeyIndex p : prefix) CalcKeyPress(p);
+                        CalcKeyPress(key);
+                        EXPECT_NE(Trimmed(Main()), "Unimplemented");
+                        EXPECT_EQ(Main().find("RunTime"), std::string::npos) << Main();
+                    }
+                }
+            }
+        }
     }
 }
 

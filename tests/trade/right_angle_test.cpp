@@ -194,13 +194,5 @@ TEST_F(RightAngleTest, FewerThanTwoKnownsShowTheRegister) {
     ExpectSteps({{"5 feet rise run", "RUN ", "0. "}, {"diag", "DIAG", "0. "}, {"rise", "RISE", "5- 0 "}});
 }
 
-TEST_F(RightAngleTest, KeysOfLaterFunctionsStayUnimplemented) {
-    for (const char* keys : {"conv run", "arc", "circ", "miter", "conv arc", "conv circ", "conv miter"}) {
-        SCOPED_TRACE(keys);
-        Press(std::string("on/c ") + keys);
-        EXPECT_EQ(Trimmed(Main()), "Unimplemented");
-    }
-}
-
 }  // namespace
 }  // namespace jl::testing
