@@ -169,8 +169,15 @@ void JackStep() {
     const char* prefix = gKey.gbPrefixRun ? "IJ" : "JK";
     const DimValue base = Reg(kWorkReg55);
     if (!IsLength(base)) {
+        // No rafter to step along: 0, and the sequence ends at its first jack.
         SetXPlain(0.0);
+        if (gKey.giKeyRepeat == 1) {
+            SetLeftWord("INCR");
+            return;
+        }
         SetLeftWord(NumberedWord(prefix, gKey.giKeyRepeat - 1));
+        gTrade.gbJacksDone = true;
+        gKey.giKeyRepeat = 0;
         return;
     }
     const bool found = JackIncrement();
@@ -309,6 +316,8 @@ void KeyRakeWall() {
         LoadX(kOnCentreReg);
         gPanel.gabAnnunciator[kAnnStored] = true;
         SetLeftWord("RWOC");
+        // The stored spacing shows in its own unit, whatever the solve computed.
+        KeepShownUnit();
         return;
     }
     const DimValue& run = Reg(kRunReg);

@@ -1,6 +1,7 @@
 // Hip and valley rafters, jack rafters on either side of a corner and the
 // studs of a rake wall.
 #include "numbers/registers.h"
+#include "numbers/units.h"
 #include "trade/trade_common.h"
 #include "trade_fixture.h"
 
@@ -102,6 +103,18 @@ TEST_F(RaftersTest, JackWordsPastNineAndWithoutATriangle) {
     EXPECT_EQ(Reading(), "0. ");
 }
 
+TEST_F(RaftersTest, JacksWithoutALengthEndAtTheFirstJack) {
+    // No triangle: nothing to step along, and the sequence still ends.
+    ExpectSteps({{"jack", "JKOC", "16 "}, {"jack", "INCR", "0. "}, {"jack", "JK 1", "0. "}});
+    EXPECT_TRUE(gTrade.gbJacksDone);
+    // A triangle of plain numbers: 0 for the jacks, then the rafter's cuts.
+    ExpectSteps({
+        {"on/c 3 rise 4 run jack jack", "INCR", "0. "},
+        {"jack", "JK 1", "0. "},
+        {"jack", "PLMB", "36.87 \xBA"},
+    });
+}
+
 TEST_F(RaftersTest, AlignedJacksOnTheFlatterSide) {
     gPrefs.gbIsRafterAlignmentDifferent = true;
     // Main pitch 12 in 12, irregular 6 in 12: the irregular side is flatter.
@@ -151,6 +164,14 @@ TEST_F(RaftersTest, RakeWallDescendingWithoutBase) {
         {"rise", "RW 2", "0- 4 "},
         {"rise", "BASE", "0- 0 "},
     });
+}
+
+TEST_F(RaftersTest, RakeWallSpacingKeepsItsUnitAfterASolve) {
+    // The pending triangle is solved at the spacing step; a preferred
+    // length unit does not move the stored spacing.
+    gPrefs.gaixPreferredDisplayUnit[1] = kMetre;
+    ExpectSteps({{"8 feet conv rise 3 inch pitch 4 feet rise conv rise", "BASE", "8- 0 "}, {"rise", "RWOC", "16 "}});
+    EXPECT_TRUE(StoredLit());
 }
 
 TEST_F(RaftersTest, RakeWallErrors) {
