@@ -25,16 +25,6 @@ void AsLength(int r, int16_t unit) {
     if (IsFeetUnit(unit)) v.dValue *= FeetScale(kLengthDim);
 }
 
-// Plain room dimensions are taken in the room unit; without one, in the
-// height's unit when the height counts.
-void ApplyRoomUnit(bool height) {
-    int16_t unit = gTrade.giRoomUnit;
-    if (unit == -1 && height && IsLength(Reg(kHeightReg))) unit = Reg(kHeightReg).iUnit;
-    AsLength(kLengthReg, unit);
-    AsLength(kWidthReg, unit);
-    if (height) AsLength(kHeightReg, unit);
-}
-
 // X = the product of the registers, in the default unit of its dimension
 // unless every dimensioned factor is of one unit family.
 void Product(std::initializer_list<int> factors) {
@@ -77,6 +67,14 @@ void ShowRegister(int r, const char* word) {
 }
 
 }  // namespace
+
+void ApplyRoomUnit(bool height) {
+    int16_t unit = gTrade.giRoomUnit;
+    if (unit == -1 && height && IsLength(Reg(kHeightReg))) unit = Reg(kHeightReg).iUnit;
+    AsLength(kLengthReg, unit);
+    AsLength(kWidthReg, unit);
+    if (height) AsLength(kHeightReg, unit);
+}
 
 void KeyLength() {
     MarkPrefixRun(kModConv);

@@ -52,6 +52,7 @@ void MakeInputPositive() {
 void BlockInput() {
     StoreOrRecall(kInputReg);
     if (!PressWasEntered()) {
+        ApplyRoomUnit(true);
         if (Reg(kHeightReg).dValue != 0.0) {
             KeyOperateOn(kLengthReg, kHeightReg, kOpMultiply | kOperandUnitToX | kOperandUnitToY, false);
         } else {
@@ -120,6 +121,7 @@ void RoofAreas() {
     SolveRightAngle(-1);
     StoreOrRecall(kResultReg);
     if (!PressWasEntered()) {
+        ApplyRoomUnit(false);
         KeyOperateOn(kLengthReg, kWidthReg, kOpMultiply, false);
         StoreX(kResultReg);
     }

@@ -10,6 +10,10 @@ void KeyLength();
 void KeyWidth();
 void KeyHeight();
 
+// Plain room dimensions are taken in the room unit; without one, in the
+// height's unit when the height counts.
+void ApplyRoomUnit(bool height);
+
 // Conv Length, Store 4, Rcl 4 (standard model only).
 void KeyBlock();
 void KeyFooting();

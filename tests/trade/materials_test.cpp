@@ -53,6 +53,13 @@ TEST_F(MaterialsTest, PlainDimensionsTakeTheRoomUnit) {
     EXPECT_DOUBLE_EQ(Reg(kHeightReg).dValue, 48.0);
 }
 
+TEST_F(MaterialsTest, BlocksAndRoofTakePlainRoomDimensionsInTheRoomUnit) {
+    // The width in feet sets the room unit; the plain length is 20 feet.
+    ExpectSteps({{"12 feet width 20 length conv length", "BLKS", "15. "}});
+    // A plain width keyed before the room unit was known: 10 by 12 feet.
+    ExpectSteps({{"on/c on/c 10 width 12 feet length 6 inch pitch conv diag", "ROOF", "134.1641 "}});
+}
+
 TEST_F(MaterialsTest, ZeroSideGivesNoDiagonalOrPerimeter) {
     ExpectSteps({{"12 feet length width width width", "SQUP", "0. "}, {"width", "PER ", "0. "}});
 }
