@@ -15,6 +15,7 @@
 #include "engine/power.h"
 #include "engine/state.h"
 #include "platform/memory_platform.h"
+#include "tape/tape.h"
 
 namespace jl::testing {
 
@@ -64,6 +65,7 @@ protected:
     std::string Annunciators() const { return DisplayField(kAnnunciatorField); }
     std::string Reading() const { return gPanel.gsDisplayReading; }
     bool Lit(const std::string& word) const { return Annunciators().find(word) != std::string::npos; }
+    static const TapeCells& LastTapeRow() { return gTape.rows.back().cells; }
 
     MemoryPlatform platform;
 };

@@ -16,9 +16,12 @@
 #include "engine/paste.h"
 #include "engine/power.h"
 #include "engine/state.h"
+#include "platform/file_io.h"
 #include "platform/ini_settings.h"
 #include "platform/memory_platform.h"
 #include "settings/store.h"
+#include "tape/tape.h"
+#include "tape/tape_file.h"
 
 namespace jl {
 
@@ -41,8 +44,8 @@ public:
         }
     }
 
-    // The key player prints no tape, so it keeps none.
-    void AppendTapeRow(const TapeCells&) override {}
+    std::string CurrentDateText() override { return ShortDateNow(); }
+    std::string CurrentTimeText() override { return ShortTimeNow(); }
 
 private:
     IniSettings* file_;
@@ -65,6 +68,9 @@ struct Options {
     std::optional<std::string> paste;
     char separator = '.';
     bool trace = false;
+    bool tape = false;
+    std::string loadTape;
+    std::string saveTape;
     std::vector<std::string> tokens;
 };
 
@@ -171,6 +177,12 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& options)
             options.paste = text;
         } else if (a == "--trace") {
             options.trace = true;
+        } else if (a == "--tape") {
+            options.tape = true;
+        } else if (a == "--load-tape") {
+            if (auto e = value("--load-tape", options.loadTape); !e.empty()) return e;
+        } else if (a == "--save-tape") {
+            if (auto e = value("--save-tape", options.saveTape); !e.empty()) return e;
         } else if (a.size() > 2 && a.compare(0, 2, "--") == 0) {
             return "unknown option '" + Printable(a) + "'";
         } else {
@@ -184,6 +196,14 @@ void PrintState(std::ostream& out, const std::string& token) {
     out << Latin1ToUtf8(token) << '\t';
     for (int i = 0; i < 4; ++i) out << Latin1ToUtf8(DisplayField(i)) << '\t';
     out << Latin1ToUtf8(gPanel.gsDisplayReading) << '\n';
+}
+
+void PrintTape(std::ostream& out) {
+    for (const TapeEntry& row : gTape.rows) {
+        out << "tape";
+        for (const std::string& cell : row.cells) out << '\t' << Latin1ToUtf8(cell);
+        out << '\n';
+    }
 }
 
 }  // namespace
@@ -228,9 +248,23 @@ int RunKeyPlayer(const std::string& programName, const std::vector<std::string>&
     if (model.empty()) model = ReadSetting("Calc").value_or("K217");
     ChooseModel(model);
 
+    if (!options.loadTape.empty()) {
+        std::string bytes, error;
+        if (!ReadWholeFile(options.loadTape, bytes, error)) {
+            err << "joistline-keys: the tape file " << options.loadTape << " cannot be read: " << error << '\n';
+            return 1;
+        }
+        const TapeLoad load = LoadTapeText(bytes);
+        if (!load.loaded) {
+            err << "joistline-keys: the tape file " << options.loadTape << " cannot be loaded: " << load.error << '\n';
+            return 1;
+        }
+    }
+
+    // The keys are pressed as on the pictured keypad, without the flash.
     size_t next = 0;
     for (size_t t = 0; t < script.tokens.size(); ++t) {
-        for (; next < script.ends[t]; ++next) CalcKeyPress(script.keys[next]);
+        for (; next < script.ends[t]; ++next) CalcKeyPressFromPad(script.keys[next]);
         if (options.trace) PrintState(out, std::string(script.tokens[t]));
     }
     std::string last = script.tokens.empty() ? std::string() : std::string(script.tokens.back());
@@ -240,6 +274,15 @@ int RunKeyPlayer(const std::string& programName, const std::vector<std::string>&
         if (options.trace) PrintState(out, last);
     }
     if (!options.trace) PrintState(out, last);
+    if (options.tape) PrintTape(out);
+    int status = 0;
+    if (!options.saveTape.empty()) {
+        std::string error;
+        if (!ReplaceFile(options.saveTape, TapeFileText(kCompanyPlaceholder), error)) {
+            err << "joistline-keys: the tape could not be saved to " << options.saveTape << ": " << error << '\n';
+            status = 1;
+        }
+    }
     // The program ends as the calculator window closes: memory and count go.
     EngineStop();
     if (file && !file->Sync()) {
@@ -247,7 +290,7 @@ int RunKeyPlayer(const std::string& programName, const std::vector<std::string>&
     }
     // The platform ends with this run; the engine keeps no pointer to it.
     gPlatform = nullptr;
-    return 0;
+    return status;
 }
 
 }  // namespace jl

@@ -244,6 +244,9 @@ bool ComposeDecimal(std::string& text) {
         text = " 0FL0  ";
         return true;
     }
+    // The tape writes this decimal to its own number of places.
+    gPanel.gdShownMagnitude = v;
+    gPanel.gbShownAsDecimal = !gPanel.gbExtendedDigits && !Flag(kAnnEighthDigit);
     return false;
 }
 
@@ -432,7 +435,7 @@ std::string ComposeMessage() {
         text = "Error ";
         gPanel.gsLeftWord = ErrorLeftWord(code);
         if (Trim(gPanel.gsLeftWord).empty()) text += std::to_string(code);
-        TapeRow(14, gPanel.gsLeftWord + " ERROR", "", "", "");
+        TapeRow(kTapeError, gPanel.gsLeftWord + " ERROR", "", "", "");
         gKey.giLastKey = kNoKey;
     } else if (code >= 128 && code <= 145) {
         text = gasMessageWord[static_cast<size_t>(code - 128)];
@@ -466,6 +469,7 @@ void RefreshDisplay() {
     std::array<std::string, 4> out;
     const int message = gPanel.giDisplayMessage;
     gPanel.messageComposed = false;
+    gPanel.gbShownAsDecimal = false;
     if (gKey.gbPowerOn) {
         gPanel.gdFractionRemainder = 0.0;
         gPanel.gbExtendedDigits = false;

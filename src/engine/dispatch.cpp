@@ -12,6 +12,7 @@
 #include "numbers/arithmetic.h"
 #include "numbers/chain.h"
 #include "platform/platform.h"
+#include "tape/tape_keys.h"
 #include "tape/tape_row.h"
 
 namespace jl {
@@ -142,6 +143,7 @@ void KeyDispatch(KeyIndex key) {
     } else {
         WriteRowsAfterKey();
     }
+    EqualsFixUp();
 }
 
 void RefreshShowingFailure() {
@@ -174,7 +176,11 @@ void RunWhenIdle(std::function<void()> work) {
 
 bool InputHeld() { return !gKey.heldInput.empty(); }
 
-void CalcKeyPressInCycle(KeyIndex key) { KeyDispatch(key); }
+void CalcKeyPressInCycle(KeyIndex key) {
+    const TapeKeyPress tape = TapeBeforeKey(key);
+    KeyDispatch(key);
+    TapeAfterKey(tape);
+}
 
 void CalcKeyPress(KeyIndex key) {
     RunWhenIdle([key] { CalcKeyPressInCycle(key); });
@@ -192,6 +198,8 @@ void CalcKeyPressFromPad(KeyIndex key) {
             gKey.gbFlashYellow = false;
         }
         if (gPlatform) gPlatform->FlashKey(key, yellow);
+        // Rcl Rcl or MR/C recalled the memory.
+        if (key == kRcl && gKey.giLastKey == kRcl && !ModifierPending(kModRcl)) MemoryRecallRow();
     });
 }
 

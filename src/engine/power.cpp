@@ -13,6 +13,7 @@
 #include "numbers/units.h"
 #include "platform/platform.h"
 #include "settings/store.h"
+#include "tape/tape.h"
 #include "tape/tape_row.h"
 #include "trade/trade_common.h"
 
@@ -77,7 +78,7 @@ void KeyOnClear() {
         PowerOnClear();
         gKey.gbPowerOn = true;
     }
-    if (gKey.giKeyRepeat == 0 && !IsArithmeticOperator(CurrentOperator())) TapeRow(17, "", "", "", "");
+    if (gKey.giKeyRepeat == 0 && !IsArithmeticOperator(CurrentOperator())) TapeRow(kTapeSeparator, "", "", "", "");
 }
 
 void PowerOff(bool clearMemory) {
@@ -179,6 +180,7 @@ void ChooseModel(const std::string& code) {
     PowerOff(false);
     gMachine.gsCalc = model;
     WriteSetting("Calc", model);
+    LoadTapeSettings();
     SelectModel(model == "K394" ? 2 : 0);
     if (DisplayField(kMainField).empty()) CalcKeyPress(kOnClear);
 }

@@ -1,5 +1,7 @@
 #include "engine/state.h"
 
+#include "tape/tape.h"
+
 namespace jl {
 
 KeyCycleState gKey;
@@ -23,6 +25,7 @@ void FreshEngineState(Platform& platform) {
     gPrefs = PrefState{};
     gReview = ReviewState{};
     gTrade = TradeState{};
+    gTape = TapeState{};
     gPlatform = &platform;
 }
 

@@ -90,6 +90,8 @@ struct PanelState {
     std::string gsPrefText;
     std::string gsFractionText;
     std::string gsDisplayReading;
+    double gdShownMagnitude = 0.0;   // the decimal on the display at full precision, in its unit
+    bool gbShownAsDecimal = false;   // the display shows that decimal (not a fraction, exponent or word)
     std::array<std::string, 4> fields;   // the four fields as last shown
     bool messageComposed = false;   // a message was composed by the refresh in progress
     bool memoryIndicator = false;

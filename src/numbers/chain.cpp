@@ -13,6 +13,7 @@
 #include "numbers/registers.h"
 #include "numbers/units.h"
 #include "tape/tape_row.h"
+#include "tape/tape_text.h"
 
 namespace jl {
 
@@ -122,6 +123,8 @@ void RecordTotal() {
     ReviewRecord(DisplayRegister(), 5);
 }
 
+}  // namespace
+
 std::string OperatorSign(int16_t op) {
     switch (op) {
         case 0: return "-";
@@ -131,8 +134,6 @@ std::string OperatorSign(int16_t op) {
         default: return "";
     }
 }
-
-}  // namespace
 
 int16_t CurrentOperator() {
     if (gChain.giChainIndex < 0) return -1;
@@ -213,7 +214,7 @@ void EqualsKey() {
     }
     EvaluateAll();
     RecordTotal();
-    TapeRowAfterKey(12, "", "", "");
+    TapeRowAfterKey(kTapeEquals, "", "");
 }
 
 void CompleteCalculation() {
@@ -236,7 +237,7 @@ void PercentKey() {
     fraction.dValue = p.dValue / 100.0;
     const int16_t o = CurrentOperator();
     if (IsArithmeticOperator(o)) {
-        TapeRow(1, FormatDecimal(p.dValue, 7, "######"), "%", OperatorSign(o), "");
+        TapeRow(kTapePercent, WithUserSeparator(FormatDecimal(p.dValue, 7, "######")), "%", OperatorSign(o), "");
         ReviewRecord(kX, static_cast<int16_t>(o + kPercentMark));
         if (o == kOpMultiply || o == kOpDivide) {
             LoadX(DisplayRegister());
@@ -278,7 +279,7 @@ void UnaryKey(int16_t op) {
     if (recorded) ReviewWrite(slot, kX);
     CommitResult();
     SetModifiers(kModFresh);
-    if (op == kOpSquareRoot) TapeRowAfterKey(5, "", "", "");
+    if (op == kOpSquareRoot) TapeRowAfterKey(kTapeSquareRoot, "", "");
 }
 
 void ChangeSignKey() {
@@ -288,11 +289,11 @@ void ChangeSignKey() {
         DimValue& shown = DisplayValue();
         shown.dValue = -shown.dValue;
     }
-    TapeRowAfterKey(10, "", "+/-", "");
+    TapeRowAfterKey(kTapeSign, "+/-", "");
 }
 
 void CostKey() {
-    TapeRow(15, DisplayField(kMainField), "", "", "");
+    TapeRow(kTapeCost, DisplayField(kMainField), "", "", "");
     FinishEntry(5);
     if (!IsPlain(X())) RaiseCalcError(kMsgDimension);
     if (gChain.giChainIndex > 0) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace jl {
 
@@ -16,6 +17,8 @@ void FinishEntry(int16_t op);
 void EnterPi();
 // Minus, plus, divide or multiply: an operator that waits for its right operand.
 inline bool IsArithmeticOperator(int16_t op) { return op >= 0 && op <= 3; }
+// The sign of an arithmetic operator as the tape writes it: "-", "+", "÷", "×".
+std::string OperatorSign(int16_t op);
 // The operator pending on the current chain entry, or -1.
 int16_t CurrentOperator();
 

@@ -96,7 +96,6 @@ void BoardFeetDuringEntry() {
     ResetEntry();
     gChain.giLastOperator = -1;
     SetModifiers(kModFresh);
-    TapeRowAfterKey(13, "BDFT", "=", "");
 }
 
 }  // namespace
@@ -139,10 +138,10 @@ void UnitKey(int16_t unit) {
     // Meter again at once toggles between metres and millimetres.
     if (unit == kMetre && gKey.gbUnitToggle) target = kMillimetre;
     ConvertWithDensity(kX, target);
-    if (!entryWasActive) TapeRow(2, gPanel.gsDisplayReading, "", "=", "");
+    if (!entryWasActive) TapeRow(kTapeUnitResult, TapeReading(), TapeUnitWords(), "=", "");
     CommitResult();
     if (fresh) SetModifiers(kModFresh);
-    if (!entryWasActive) TapeRowAfterKey(3, "", "", "CONV ");
+    if (!entryWasActive) TapeRowAfterKey(kTapeConversion, "", "CONV ");
 }
 
 void DegDmsKey() {

@@ -1,10 +1,12 @@
-// A platform that keeps everything in memory: the settings store in a map,
-// the display fields as strings and the tape as a list of rows. Used by the
-// key player and the tests; waits return at once.
+// A platform that keeps everything in memory: the settings store in a map
+// and the display fields as strings; it counts the tape's notifications and
+// gives a fixed date and time. Used by the key player and the tests; waits
+// return at once.
 #pragma once
 
+#include <array>
 #include <map>
-#include <vector>
+#include <string>
 
 #include "platform/platform.h"
 
@@ -24,7 +26,11 @@ public:
         lastFlashYellow = yellow;
     }
     void Wait(int milliseconds) override { waitedMs += milliseconds; }
-    void AppendTapeRow(const TapeCells& cells) override { tape.push_back(cells); }
+    void TapeRowAdded(long) override { ++tapeRowsAdded; }
+    void TapeCellChanged(long, int) override { ++tapeCellsChanged; }
+    void TapeCleared() override { ++tapeClears; }
+    std::string CurrentDateText() override { return dateText; }
+    std::string CurrentTimeText() override { return timeText; }
     char DecimalSeparator() const override { return separator; }
 
     // The store, keyed by "application/section/key" with the section folded to
@@ -36,7 +42,11 @@ public:
     long waitedMs = 0;
     int lastFlashKey = -1;
     bool lastFlashYellow = false;
-    std::vector<TapeCells> tape;
+    long tapeRowsAdded = 0;
+    long tapeCellsChanged = 0;
+    long tapeClears = 0;
+    std::string dateText = "12/13/2026";
+    std::string timeText = "9:41:07 AM";
     char separator = '.';
 };
 

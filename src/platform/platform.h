@@ -5,14 +5,10 @@
 // player and the tests each provide one.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 
 namespace jl {
-
-// One tape row: value, unit, label and prefix cells, Latin-1 text.
-using TapeCells = std::array<std::string, 4>;
 
 class Platform {
 public:
@@ -50,9 +46,19 @@ public:
     // key player or a test may return at once.
     virtual void Wait(int milliseconds) = 0;
 
-    // Tape grid: add one row at the end. Called by the tape recorder only,
-    // never while a paste is replaying keys.
-    virtual void AppendTapeRow(const TapeCells& cells) = 0;
+    // Tape grid. The tape's rows live in the core (tape/tape.h); these tell a
+    // grid that mirrors them what changed, right after the change: a blank row
+    // added at the end (its index, giTapeRows), the text of one cell changed
+    // (read it with TapeCell), every row gone but a blank row 0. Never called
+    // while a paste replays keys. Must not call back into the engine.
+    virtual void TapeRowAdded(long row) = 0;
+    virtual void TapeCellChanged(long row, int column) = 0;
+    virtual void TapeCleared() = 0;
+
+    // The current date and time in the user's short date and time formats,
+    // Latin-1; written into a saved tape file.
+    virtual std::string CurrentDateText() = 0;
+    virtual std::string CurrentTimeText() = 0;
 
     // The user's decimal separator (one character). Read by the display and
     // the entry echo on every refresh; must be cheap.

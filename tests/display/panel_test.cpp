@@ -92,8 +92,8 @@ TEST_F(PanelTest, HugeValueIsAMathError) {
     Show(1e77);
     EXPECT_EQ(Main(), "Error");
     EXPECT_EQ(Left(), "MATH");
-    ASSERT_FALSE(platform.tape.empty());
-    EXPECT_EQ(platform.tape.back()[0], "MATH ERROR");
+    ASSERT_GT(TapeRows(), 0u);
+    EXPECT_EQ(LastTapeRow()[kTapeValue], "MATH ERROR");
     // The reading after a message is that of the cleared value.
     EXPECT_EQ(Reading(), "0. ");
 }

@@ -129,16 +129,16 @@ TEST_F(PasteTest, PasteStartsWithOnClear) {
 }
 
 TEST_F(PasteTest, WritesNoTapeRows) {
-    platform.tape.clear();
+    ClearTape();
     PasteValue("5-3 1/2");
     PasteValue("1.5^ -12");
     PasteValue("-12");
     PasteValue("");
-    EXPECT_TRUE(platform.tape.empty());
+    EXPECT_EQ(TapeRows(), 0u);
     EXPECT_FALSE(gKey.gbPasting);
     // Keys pressed afterwards write their rows again.
     Press("on/c 5 feet = feet");
-    EXPECT_FALSE(platform.tape.empty());
+    EXPECT_GT(TapeRows(), 0u);
 }
 
 TEST_F(PasteTest, ArbitraryTextNeverBreaksTheCalculator) {

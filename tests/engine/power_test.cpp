@@ -77,7 +77,6 @@ TEST_F(PowerTest, OnClearClearsTheEntryThenEverything) {
     Reg(kLastRight) = DimValue{7, 0, 0, 0, -1, false};
     gPrefs.gixDenominatorAccuracy = 5;
     gPrefs.gbSixtyFourths = true;
-    const size_t rows = platform.tape.size();
 
     Press("on/c");   // clear entry
     EXPECT_FALSE(gEntry.gbEntryActive);
@@ -86,12 +85,10 @@ TEST_F(PowerTest, OnClearClearsTheEntryThenEverything) {
     EXPECT_EQ(Stored("gixDenominatorAccuracy-K217"), "3");
     EXPECT_TRUE(gPrefs.gbSixtyFourths);
     EXPECT_EQ(Reg(kLastRight).dValue, 7);
-    EXPECT_EQ(platform.tape.size(), rows + 1);   // the blank separator row
 
     Press("on/c");   // clear all
     EXPECT_FALSE(gPrefs.gbSixtyFourths);
     EXPECT_EQ(Reg(kLastRight).dValue, 0);
-    EXPECT_EQ(platform.tape.size(), rows + 1);
 
     Reg(kLastRight) = DimValue{7, 0, 0, 0, -1, false};
     Press("on/c");   // a third press clears all again

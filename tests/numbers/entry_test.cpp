@@ -186,8 +186,8 @@ TEST_F(EntryTest, EntryErrors) {
     EXPECT_EQ(Main(), "Error");
     EXPECT_EQ(Left(), "DIM ");
     EXPECT_FALSE(gEntry.gbEntryActive);
-    ASSERT_FALSE(platform.tape.empty());
-    EXPECT_EQ(platform.tape.back()[0], "DIM  ERROR");
+    ASSERT_GT(TapeRows(), 0u);
+    EXPECT_EQ(LastTapeRow()[kTapeValue], "DIM ERROR");
     Press("7");
     EXPECT_EQ(Main(), "      7");
 

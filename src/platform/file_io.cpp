@@ -1,0 +1,70 @@
+#include "platform/file_io.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QLocale>
+#include <QSaveFile>
+
+namespace jl {
+
+namespace {
+
+// Files larger than this are not tape files; reading them would only
+// exhaust the memory.
+constexpr qint64 kLargestFile = 512LL * 1024 * 1024;
+
+QString PathOf(const std::string& path) { return QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())); }
+
+std::string Latin1(QString text) {
+    // Some locales put narrow or thin spaces into their time formats.
+    for (QChar& c : text) {
+        if (c.unicode() > 0xFF && c.isSpace()) c = QLatin1Char(' ');
+    }
+    const QByteArray bytes = text.toLatin1();
+    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+}  // namespace
+
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
+    QFile file(PathOf(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString().toStdString();
+        return false;
+    }
+    if (file.size() > kLargestFile) {
+        error = "the file is too large for a tape";
+        return false;
+    }
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        error = file.errorString().toStdString();
+        return false;
+    }
+    bytes.assign(data.constData(), static_cast<size_t>(data.size()));
+    return true;
+}
+
+bool ReplaceFile(const std::string& path, const std::string& bytes, std::string& error) {
+    QSaveFile file(PathOf(path));
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = file.errorString().toStdString();
+        return false;
+    }
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+        error = file.errorString().toStdString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        error = file.errorString().toStdString();
+        return false;
+    }
+    return true;
+}
+
+std::string ShortDateNow() { return Latin1(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat)); }
+
+std::string ShortTimeNow() { return Latin1(QLocale::system().toString(QTime::currentTime(), QLocale::ShortFormat)); }
+
+}  // namespace jl

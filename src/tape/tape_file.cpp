@@ -1,0 +1,204 @@
+#include "tape/tape_file.h"
+
+#include <vector>
+
+#include "platform/platform.h"
+#include "engine/state.h"
+#include "tape/tape.h"
+#include "tape/tape_text.h"
+
+namespace jl {
+
+namespace {
+
+constexpr char kQuoteMark = '\xA8';   // the first double quote of a cell
+
+void AppendField(std::string& out, std::string text) {
+    const size_t quote = text.find('"');
+    if (quote != std::string::npos) text[quote] = kQuoteMark;
+    out += '"';
+    out += text;
+    out += '"';
+}
+
+void AppendLine(std::string& out, const std::string& a, const std::string& b, const std::string& c,
+                const std::string& d) {
+    AppendField(out, a);
+    out += ',';
+    AppendField(out, b);
+    out += ',';
+    AppendField(out, c);
+    out += ',';
+    AppendField(out, d);
+    out += "\r\n";
+}
+
+struct Record {
+    std::vector<std::string> fields;
+    size_t line = 0;
+};
+
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// Past one line end (CR LF, CR or LF).
+size_t SkipLineEnd(const std::string& text, size_t i) {
+    if (i < text.size() && text[i] == '\r') ++i;
+    if (i < text.size() && text[i] == '\n') ++i;
+    return i;
+}
+
+// UTF-8 text as Latin-1; nothing when it is not UTF-8 or holds characters
+// beyond Latin-1.
+std::optional<std::string> Utf8AsLatin1(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if ((c == 0xC2 || c == 0xC3) && i + 1 < text.size() &&
+                   (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) {
+            out += static_cast<char>(((c & 0x1F) << 6) | (static_cast<unsigned char>(text[++i]) & 0x3F));
+        } else {
+            return std::nullopt;
+        }
+    }
+    return out;
+}
+
+// Splits the text into lines of fields. A quoted field ends at a double quote
+// followed by a comma, a line end or the end of the text, so a later double
+// quote of a cell stays in it and a quoted field may span lines. An unquoted
+// field runs to the next comma or line end, blanks around it dropped.
+bool SplitRecords(const std::string& text, std::vector<Record>& records, std::string& error) {
+    size_t i = 0;
+    size_t line = 1;
+    const size_t n = text.size();
+    while (i < n) {
+        if (IsLineEnd(text[i])) {
+            i = SkipLineEnd(text, i);
+            ++line;
+            continue;
+        }
+        Record record;
+        record.line = line;
+        while (true) {
+            while (i < n && (text[i] == ' ' || text[i] == '\t')) ++i;
+            std::string field;
+            if (i < n && text[i] == '"') {
+                const size_t start = ++i;
+                size_t close = std::string::npos;
+                for (size_t j = start; j < n; ++j) {
+                    if (text[j] == '"' && (j + 1 == n || text[j + 1] == ',' || IsLineEnd(text[j + 1]))) {
+                        close = j;
+                        break;
+                    }
+                    if (text[j] == '\n' || (text[j] == '\r' && (j + 1 == n || text[j + 1] != '\n'))) ++line;
+                }
+                if (close == std::string::npos) {
+                    error = "line " + std::to_string(record.line) + ": a double quote is never closed";
+                    return false;
+                }
+                field = text.substr(start, close - start);
+                i = close + 1;
+            } else {
+                const size_t start = i;
+                while (i < n && text[i] != ',' && !IsLineEnd(text[i])) ++i;
+                field = text.substr(start, i - start);
+                const size_t last = field.find_last_not_of(" \t");
+                field.resize(last == std::string::npos ? 0 : last + 1);
+            }
+            record.fields.push_back(std::move(field));
+            if (i < n && text[i] == ',') {
+                ++i;
+                continue;
+            }
+            i = SkipLineEnd(text, i);
+            ++line;
+            break;
+        }
+        records.push_back(std::move(record));
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string TapeFileText(const std::string& company) {
+    std::string out;
+    out.reserve(gTape.rows.size() * 32 + 128);
+    out += "\"\"\r\n";
+    for (const TapeEntry& row : gTape.rows) AppendLine(out, row.cells[0], row.cells[1], row.cells[2], row.cells[3]);
+    if (TrimBlanks(company) != kCompanyPlaceholder) AppendLine(out, "noprint1", company, "", "");
+    const std::string date = gPlatform ? gPlatform->CurrentDateText() : std::string();
+    const std::string time = gPlatform ? gPlatform->CurrentTimeText() : std::string();
+    AppendLine(out, "", date, time, "");
+    AppendLine(out, "noprint", "", "", "");
+    return out;
+}
+
+TapeLoad LoadTapeText(const std::string& bytes) {
+    TapeLoad result;
+    std::string text = bytes;
+    if (StartsWith(text, "\xEF\xBB\xBF")) {
+        auto latin1 = Utf8AsLatin1(text.substr(3));
+        if (!latin1) {
+            result.error = "the file is UTF-8 text with characters that a tape cannot hold";
+            return result;
+        }
+        text = std::move(*latin1);
+    }
+    if (text.find('\0') != std::string::npos) {
+        result.error = "the file is not text (it holds binary bytes)";
+        return result;
+    }
+    std::vector<Record> records;
+    if (!SplitRecords(text, records, result.error)) return result;
+    if (records.empty()) {
+        result.error = "the file is empty";
+        return result;
+    }
+    if (records[0].fields.size() != 1) {
+        result.error = "line 1 is not the opening line of a tape file (one empty field)";
+        return result;
+    }
+    for (size_t r = 1; r < records.size(); ++r) {
+        if (records[r].fields.size() != 4) {
+            result.error = "line " + std::to_string(records[r].line) + " holds " +
+                           std::to_string(records[r].fields.size()) + " fields; a tape line holds four";
+            return result;
+        }
+    }
+    ClearTape();
+    size_t column = 0;
+    bool companyNext = false;
+    for (size_t r = 1; r < records.size(); ++r) {
+        for (std::string& field : records[r].fields) {
+            const size_t mark = field.find(kQuoteMark);
+            if (mark != std::string::npos) field[mark] = '"';
+            if (companyNext) {
+                result.company = field;
+                field.clear();
+                companyNext = false;
+            }
+            const std::string trimmed = TrimBlanks(field);
+            if (trimmed == "noprint1") companyNext = true;
+            if (trimmed != "noprint" && !companyNext) {
+                const size_t row = CurrentTapeRow();
+                gTape.rows[row].loaded = true;
+                SetTapeCell(row, static_cast<int>(column), field);
+            }
+            if (column == 3) {
+                GrowTape();
+                gTape.rows[CurrentTapeRow()].loaded = true;
+                column = 0;
+            } else {
+                ++column;
+            }
+        }
+    }
+    result.loaded = true;
+    return result;
+}
+
+}  // namespace jl

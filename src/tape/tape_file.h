@@ -1,0 +1,36 @@
+// The tape text file: Latin-1 text, CR LF lines, every field in double
+// quotes. Line 1 is one empty field; then one line of four fields per row
+// from row 0; the company line when a company was given; the date and time
+// line; the closing "noprint" line. In a cell the first double quote is
+// written as the character 168.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace jl {
+
+// The company box's text when no company was given.
+inline constexpr const char* kCompanyPlaceholder = "Company name or project name (optional)";
+
+// The tape as its file's bytes. The company line is written when the
+// company text, trimmed, is not the placeholder; the date and time come from
+// the platform.
+std::string TapeFileText(const std::string& company);
+
+struct TapeLoad {
+    bool loaded = false;
+    std::string error;                  // why nothing was loaded
+    std::optional<std::string> company; // the text of a company line
+};
+
+// Reads a tape file's bytes into the tape: the tape is cleared and every four
+// fields make a row (the company line leaves a blank row, the date line a row
+// of its own, the closing line a blank row, and a blank row follows at the
+// end). A file that is not a tape file (no lines, a line without four fields,
+// a double quote left open, binary bytes) loads nothing and leaves the tape
+// as it was; the error says what is wrong and where. A file with a
+// byte-order mark is read as UTF-8.
+TapeLoad LoadTapeText(const std::string& bytes);
+
+}  // namespace jl
