@@ -181,7 +181,9 @@ TapeLoad LoadTapeText(const std::string& bytes) {
                 field.clear();
                 companyNext = false;
             }
-            const std::string trimmed = TrimBlanks(field);
+            // The markers stand first on their lines; elsewhere the words are
+            // a cell's own text.
+            const std::string trimmed = column == 0 ? TrimBlanks(field) : std::string();
             if (trimmed == "noprint1") companyNext = true;
             if (trimmed != "noprint" && !companyNext) {
                 const size_t row = CurrentTapeRow();

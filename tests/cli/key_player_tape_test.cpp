@@ -1,0 +1,98 @@
+// The key player's tape options: the rows printed, a tape saved after the
+// keys and loaded before them, and files that cannot be saved or loaded.
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine_fixture.h"
+
+namespace jl::testing {
+namespace {
+
+class KeyPlayerTapeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = ::testing::TempDir() + "joistline-tape-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    static std::string Contents(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    // The lines that print the tape.
+    static std::vector<std::string> TapeLines(const std::string& out) {
+        std::vector<std::string> lines;
+        std::istringstream in(out);
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("tape\t", 0) == 0) lines.push_back(line);
+        }
+        return lines;
+    }
+
+    std::filesystem::path dir_;
+};
+
+TEST_F(KeyPlayerTapeTest, PrintsEveryRowFromRowZeroAfterTheState) {
+    const PlayerRun run = RunPlayer({"--tape", "5", "feet", "x", "3", "feet", "=", "+"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.substr(run.out.find('\n') + 1),
+              "tape\t\t\t\t\n"
+              "tape\t5.\tFEET\t\xC3\x97\t\n"
+              "tape\t3.\tFEET\t=\t\n"
+              "tape\t15.\tSQ FEET\t+\t\n");
+}
+
+TEST_F(KeyPlayerTapeTest, MemoryRecallIsWrittenAsFromTheKeypad) {
+    const auto lines = TapeLines(RunPlayer({"--tape", "4", "m+", "rcl", "rcl"}).out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "tape\t4.\t\tM+\tRCL");
+}
+
+TEST_F(KeyPlayerTapeTest, SavedTapeLoadsBackBeforeTheKeys) {
+    const PlayerRun save = RunPlayer({"--save-tape", Path("t.txt"), "2", "+", "3", "="});
+    ASSERT_EQ(save.status, 0) << save.err;
+    const std::string file = Contents(Path("t.txt"));
+    EXPECT_EQ(file.rfind("\"\"\r\n\"\",\"\",\"\",\"\"\r\n\"2.\",\"\",\"+\",\"\"\r\n", 0), 0u) << file;
+    EXPECT_NE(file.find("\"noprint\",\"\",\"\",\"\"\r\n"), std::string::npos);
+    EXPECT_EQ(file.find("noprint1"), std::string::npos);
+
+    const auto lines = TapeLines(RunPlayer({"--tape", "--load-tape", Path("t.txt"), "7", "+"}).out);
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[1], "tape\t2.\t\t+\t");
+    EXPECT_EQ(lines[3], "tape\t5.\t\t\t");
+    EXPECT_EQ(lines[5], "tape\t\t\t\t");   // closing line
+    EXPECT_EQ(lines[6], "tape\t\t\t\t");   // the blank row at the end
+    EXPECT_EQ(lines[7], "tape\t7.\t\t+\t");
+}
+
+TEST_F(KeyPlayerTapeTest, ASaveThatFailsSaysSoAndEndsWithStatusOne) {
+    std::ofstream(Path("plain")) << "x";
+    const PlayerRun run = RunPlayer({"--save-tape", Path("plain") + "/t.txt", "2", "+"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("could not be saved"), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+}
+
+TEST_F(KeyPlayerTapeTest, AFileThatCannotBeLoadedStopsBeforeTheKeys) {
+    std::ofstream(Path("bad.txt"), std::ios::binary) << "\"\"\r\n\"1\",\"2\"\r\n";
+    for (const std::string& path : {Path("bad.txt"), Path("missing.txt")}) {
+        const PlayerRun run = RunPlayer({"--load-tape", path, "5"});
+        EXPECT_EQ(run.status, 1) << path;
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find(path), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(RunPlayer({"--load-tape"}).status, 2);
+}
+
+}  // namespace
+}  // namespace jl::testing
