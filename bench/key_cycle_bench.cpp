@@ -1,4 +1,6 @@
-// The whole key-press cycle, from the key index through the display refresh.
+// The whole key-press cycle, from the key index through the display refresh,
+// with the tape recording every row (recording:1) and without it
+// (recording:0, the dispatch alone as a paste runs it).
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -8,6 +10,7 @@
 #include "engine/power.h"
 #include "engine/state.h"
 #include "platform/memory_platform.h"
+#include "tape/tape.h"
 
 namespace {
 
@@ -27,9 +30,18 @@ void RunSequence(benchmark::State& state, const std::vector<const char*>& tokens
     jl::EngineStart("joistline-bench_231_big");
     jl::ChooseModel(model);
     const auto keys = KeysOf(tokens);
+    const bool recording = state.range(0) != 0;
+    jl::gKey.gbPasting = !recording;
     for (auto _ : state) {
-        for (jl::KeyIndex key : keys) jl::CalcKeyPress(key);
+        if (recording) {
+            for (jl::KeyIndex key : keys) jl::CalcKeyPress(key);
+            // A long run starts a fresh tape now and then, as a user clears it.
+            if (jl::TapeRows() > 100000) jl::ClearTape();
+        } else {
+            for (jl::KeyIndex key : keys) jl::KeyDispatch(key);
+        }
     }
+    jl::gKey.gbPasting = false;
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(keys.size()));
     state.counters["ns_per_key"] = benchmark::Counter(
         static_cast<double>(state.iterations() * static_cast<int64_t>(keys.size())),
@@ -89,15 +101,15 @@ void BM_TrigChain(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_DigitEntry);
-BENCHMARK(BM_FeetInchFractionEntry);
-BENCHMARK(BM_LargeNumberInExponentForm);
-BENCHMARK(BM_ChainedArithmetic);
-BENCHMARK(BM_FeetInchChain);
-BENCHMARK(BM_Conversions);
-BENCHMARK(BM_PercentAndMemory);
-BENCHMARK(BM_RoofSequence);
-BENCHMARK(BM_StairSequence);
-BENCHMARK(BM_TakeOffSequence);
-BENCHMARK(BM_ArcSequence);
-BENCHMARK(BM_TrigChain);
+BENCHMARK(BM_DigitEntry)->ArgName("recording")->Arg(0)->Arg(1);
+BENCHMARK(BM_FeetInchFractionEntry)->ArgName("recording")->Arg(0)->Arg(1);
+BENCHMARK(BM_LargeNumberInExponentForm)->ArgName("recording")->Arg(0)->Arg(1);
+BENCHMARK(BM_ChainedArithmetic)->ArgName("recording")->Arg(0)->Arg(1);
+BENCHMARK(BM_FeetInchChain)->ArgName("recording")->Arg(0)->Arg(1);
+BENCHMARK(BM_Conversions)->ArgName("recording")->Arg(0)->Arg(1);
+BENCHMARK(BM_PercentAndMemory)->ArgName("recording")->Arg(0)->Arg(1);
+BENCHMARK(BM_RoofSequence)->ArgName("recording")->Arg(0)->Arg(1);
+BENCHMARK(BM_StairSequence)->ArgName("recording")->Arg(0)->Arg(1);
+BENCHMARK(BM_TakeOffSequence)->ArgName("recording")->Arg(0)->Arg(1);
+BENCHMARK(BM_ArcSequence)->ArgName("recording")->Arg(0)->Arg(1);
+BENCHMARK(BM_TrigChain)->ArgName("recording")->Arg(0)->Arg(1);

@@ -25,7 +25,8 @@ void SetTapeCell(std::size_t row, int column, const std::string& text) {
 }
 
 void ClearTape() {
-    gTape.rows.assign(1, TapeEntry{});
+    // The memory of a long tape goes with its rows.
+    std::deque<TapeEntry>(1).swap(gTape.rows);
     if (gPlatform) gPlatform->TapeCleared();
 }
 

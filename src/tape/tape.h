@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
+#include <deque>
 
 namespace jl {
 
@@ -26,7 +26,7 @@ struct TapeEntry {
 constexpr int16_t kTapeFloat = 5;
 
 struct TapeState {
-    std::vector<TapeEntry> rows{TapeEntry{}};
+    std::deque<TapeEntry> rows{TapeEntry{}};   // rows never move as the tape grows
     int16_t places = kTapeFloat;     // 0 to 4, or Float
     bool trailingZeros = false;
 };

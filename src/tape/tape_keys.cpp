@@ -145,9 +145,9 @@ TapeKeyPress TapeBeforeKey(KeyIndex key) {
     // A switched-off calculator writes nothing; On/C writes its own row.
     // Neither do the keys that step through or leave the review tape.
     if (key < 0 || key >= kKeyCount || !gKey.gbPowerOn || gKey.gbTapeReview) return press;
-    press.label = KeyTapeLabel(key);
     press.conv = ModifierPending(kModConv);
     if (ModifierPending(kModRcl | kModStore)) {
+        press.label = KeyTapeLabel(key);
         press.path = TapeKeyPress::Path::kAfterPrefix;
         return press;
     }
@@ -167,9 +167,13 @@ TapeKeyPress TapeBeforeKey(KeyIndex key) {
             const std::string word = std::string(kTrigWords[static_cast<size_t>(key - kLength)]) + (press.conv ? "-\xB9" : "");
             TapeRow(kTapeTrig, TapeReading(), word, "=", "");
         }
+        // Only the point keeps the label chosen now; the others take the
+        // left word the key leaves.
+        if (key == kPoint) press.label = KeyTapeLabel(key);
         press.path = TapeKeyPress::Path::kLabelAfter;
         return press;
     }
+    press.label = KeyTapeLabel(key);
     press.path = TapeKeyPress::Path::kLabelBefore;
     if (key == kDigit0 || key >= kMinus) TapeKeyLabel(press.label);
     return press;

@@ -1,6 +1,8 @@
 #include "tape/tape_row.h"
 
 #include <array>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "display/panel.h"
@@ -115,27 +117,41 @@ bool ShownNegative() {
     return StartsWith(TrimBlanks(DisplayField(kMainField)), "-") || (left.size() == 4 && left[3] == '_');
 }
 
-// The lit words of the annunciator line, a blank between words; single
-// letters side by side make one word (LB, CM, MM, KM).
-std::string AnnunciatorWords() {
-    const std::string& line = DisplayField(kAnnunciatorField);
+// The lengths of the annunciator words and of the whole line of them.
+struct AnnunciatorLayout {
+    std::array<size_t, std::tuple_size_v<decltype(gasAnnunciatorWord)>> sizes{};
     size_t width = 0;
-    for (const char* word : gasAnnunciatorWord) width += std::string(word).size();
-    if (line.size() < width) return line;
-    size_t at = line.size() - width;
+    AnnunciatorLayout() {
+        for (size_t i = 0; i < sizes.size(); ++i) {
+            sizes[i] = std::char_traits<char>::length(gasAnnunciatorWord[i]);
+            width += sizes[i];
+        }
+    }
+};
+
+bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+
+// The lit words of the annunciator line, a blank between words; single
+// letters side by side make one word (LB, CM, MM).
+std::string AnnunciatorWords() {
+    static const AnnunciatorLayout layout;
+    const std::string_view line = DisplayField(kAnnunciatorField);
+    if (line.size() < layout.width) return std::string(line);
+    size_t at = line.size() - layout.width;
     std::string words;
     bool lastSingle = false;
-    for (const char* word : gasAnnunciatorWord) {
-        const size_t size = std::string(word).size();
-        const std::string slice = line.substr(at, size);
+    for (size_t size : layout.sizes) {
+        std::string_view slice = line.substr(at, size);
         at += size;
-        if (TrimBlanks(slice).empty()) {
+        if (IsBlank(slice)) {
             lastSingle = false;
             continue;
         }
+        slice.remove_prefix(slice.find_first_not_of(' '));
+        slice.remove_suffix(slice.size() - 1 - slice.find_last_not_of(' '));
         const bool single = size == 1;
         if (!words.empty() && !(single && lastSingle)) words += ' ';
-        words += TrimBlanks(slice);
+        words += slice;
         lastSingle = single;
     }
     return words;
@@ -219,17 +235,15 @@ void TapeRow(TapeKind kind, const std::string& valueIn, const std::string& unitI
         ReplaceAll(value, "DMS", "");
     }
     const TapeCells& current = gTape.rows[CurrentTapeRow()].cells;
-    const bool blankRow = TrimBlanks(value).empty() && TrimBlanks(unit).empty() && TrimBlanks(label).empty() &&
-                          TrimBlanks(prefix).empty();
-    const bool currentBlank = TrimBlanks(current[0]).empty() && TrimBlanks(current[1]).empty() &&
-                              TrimBlanks(current[2]).empty() && TrimBlanks(current[3]).empty();
-    if (blankRow && currentBlank) return;
+    const bool blankRow = IsBlank(value) && IsBlank(unit) && IsBlank(label) && IsBlank(prefix);
+    if (blankRow && IsBlank(current[0]) && IsBlank(current[1]) && IsBlank(current[2]) && IsBlank(current[3])) return;
     if (TapeRows() == 0 && IsArithmeticOperator(CurrentOperator())) {
         FillTapeRowZero();
         SetTapeCell(0, kTapeLabel, OperatorSign(CurrentOperator()));
     }
+    const std::string trimmedLabel = TrimBlanks(label);
     for (const char* silent : kSilentLabels) {
-        if (TrimBlanks(label) == silent) return;
+        if (trimmedLabel == silent) return;
     }
     value = UpperCase(CollapseBlanks(value));
     for (const char* memory : {"M-1", "M-2", "M-3"}) ReplaceAll(value, memory, "");
