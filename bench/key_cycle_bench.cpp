@@ -1,6 +1,6 @@
 // The whole key-press cycle, from the key index through the display refresh,
-// with the tape recording every row (recording:1) and without it
-// (recording:0, the dispatch alone as a paste runs it).
+// with the tape recording every row (recording:1, the key-press routine) and
+// without it (recording:0, the dispatch alone).
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -34,7 +34,7 @@ void RunSequence(benchmark::State& state, const std::vector<const char*>& tokens
     jl::gKey.gbPasting = !recording;
     for (auto _ : state) {
         if (recording) {
-            for (jl::KeyIndex key : keys) jl::CalcKeyPress(key);
+            for (jl::KeyIndex key : keys) jl::CalcKeyPressInCycle(key);
             // A long run starts a fresh tape now and then, as a user clears it.
             if (jl::TapeRows() > 100000) jl::ClearTape();
         } else {

@@ -53,10 +53,12 @@ private:
 
 const char kUsage[] =
     "usage: joistline-keys [--model K217|K394] [--settings FILE] [--decimal-separator C] [--trace]\n"
-    "                      [--paste TEXT] [KEY ...]\n"
+    "                      [--paste TEXT] [--tape] [--load-tape FILE] [--save-tape FILE] [KEY ...]\n"
     "Presses the keys given (or, without any, the whitespace-separated keys read from standard input)\n"
     "on a calculator switched on and cleared, and prints the display: token, left field, main field,\n"
-    "fraction field, annunciator line and reading, tab-separated. --trace prints a line after every key.\n";
+    "fraction field, annunciator line and reading, tab-separated. --trace prints a line after every key.\n"
+    "--tape then prints every tape row; --load-tape loads a tape file before the keys, --save-tape saves\n"
+    "the tape to a file after them.\n";
 
 // Punctuation the display, the tape and pasted text use for something else.
 const std::string_view kReservedPunctuation = "-/^_*$\"";

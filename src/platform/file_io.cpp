@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QSaveFile>
 
+#include <filesystem>
+
 namespace jl {
 
 namespace {
@@ -12,6 +14,15 @@ namespace {
 // Files larger than this are not tape files; reading them would only
 // exhaust the memory.
 constexpr qint64 kLargestFile = 512LL * 1024 * 1024;
+
+// Only regular files are read or replaced: a pipe would be waited on, a
+// device read without end or replaced by a file.
+// A missing file is left to the caller's own failure.
+bool IsOtherThanAFile(const std::string& path) {
+    std::error_code error;
+    const auto type = std::filesystem::status(path, error).type();
+    return type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular;
+}
 
 QString PathOf(const std::string& path) { return QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())); }
 
@@ -27,6 +38,10 @@ std::string Latin1(QString text) {
 }  // namespace
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
+    if (IsOtherThanAFile(path)) {
+        error = "it is not a file";
+        return false;
+    }
     QFile file(PathOf(path));
     if (!file.open(QIODevice::ReadOnly)) {
         error = file.errorString().toStdString();
@@ -46,6 +61,10 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& err
 }
 
 bool ReplaceFile(const std::string& path, const std::string& bytes, std::string& error) {
+    if (IsOtherThanAFile(path)) {
+        error = "it is not a file";
+        return false;
+    }
     QSaveFile file(PathOf(path));
     if (!file.open(QIODevice::WriteOnly)) {
         error = file.errorString().toStdString();

@@ -83,10 +83,19 @@ TEST_F(FileIoTest, AWriteStoppedPartWayLeavesTheOldFile) {
     EXPECT_EQ(FilesInFolder(), 1u);   // no half-written file left beside it
 }
 
-TEST_F(FileIoTest, AMissingFileIsReported) {
+TEST_F(FileIoTest, MissingFilesFoldersAndDevicesAreReported) {
     std::string bytes, error;
     EXPECT_FALSE(ReadWholeFile(Path("none.txt"), bytes, error));
     EXPECT_FALSE(error.empty());
+    for (const std::string& path : {dir_.string(), std::string("/dev/zero")}) {
+        error.clear();
+        EXPECT_FALSE(ReadWholeFile(path, bytes, error)) << path;
+        EXPECT_FALSE(error.empty());
+    }
+    error.clear();
+    EXPECT_FALSE(ReplaceFile("/dev/null", "rows", error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 namespace jl::testing {
 namespace {
 
+using namespace std::string_literals;
+
 class TapeFileTest : public EngineTest {
 protected:
     static void AddRow(const TapeCells& cells) {
@@ -83,6 +85,8 @@ struct BadFile {
     const char* error;   // a part of the error text
 };
 
+void PrintTo(const BadFile& f, std::ostream* out) { *out << f.name; }
+
 class TapeBadFileTest : public TapeFileTest, public ::testing::WithParamInterface<BadFile> {};
 
 TEST_P(TapeBadFileTest, LoadsNothingAndSaysWhy) {
@@ -103,8 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"Unterminated", "\"\"\r\n\"1\",\"2\",\"3\",\"4\"\r\n\"5\",\"6\r\n", "line 3: a double quote"},
         BadFile{"ShortLine", "\"\"\r\n\"1\",\"2\",\"3\",\"4\"\r\n\"5\",\"6\",\"7\"\r\n\"8\",\"\",\"\",\"\"\r\n",
                 "line 3 holds 3 fields"},
-        BadFile{"Binary", std::string("\"\"\r\n\"a\0b\",\"\",\"\",\"\"\r\n", 22), "binary"},
-        BadFile{"Utf16", std::string("\xFF\xFE\"\0\"\0", 6), "binary"},
+        BadFile{"Binary", "\"\"\r\n\"a\0b\",\"\",\"\",\"\"\r\n"s, "binary"},
+        BadFile{"Utf16", "\xFF\xFE\"\0\"\0"s, "binary"},
         BadFile{"Utf8BeyondLatin1", "\xEF\xBB\xBF\"\"\r\n\"5\xE2\x82\xAC\",\"\",\"\",\"\"\r\n", "UTF-8"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -123,7 +127,7 @@ TEST_F(TapeFileTest, AFieldOfAMegabyteLoads) {
 
 TEST_F(TapeFileTest, RandomBytesNeverHalfLoad) {
     std::mt19937 random(1213);
-    const std::string alphabet = std::string("\"\",,\r\n\r\nab 7\xA8\xFF\t", 18) + std::string(1, '\0');
+    const std::string alphabet = "\"\",,\r\n\r\nab 7\xA8\xFF\t\0"s;
     for (int i = 0; i < 3000; ++i) {
         ClearTape();
         AddRow({"kept", "", "", ""});

@@ -123,6 +123,10 @@ struct PlacesCase {
     const char* value;
 };
 
+void PrintTo(const PlacesCase& c, std::ostream* out) {
+    *out << c.keys << " at " << c.places << (c.trailingZeros ? " with zeros" : "");
+}
+
 class TapePlacesTest : public TapeRecordingTest, public ::testing::WithParamInterface<PlacesCase> {};
 
 TEST_P(TapePlacesTest, OperandIsWrittenToTheTapesPlaces) {
@@ -201,6 +205,11 @@ struct RowCase {
     Row in;
     Row out;   // empty: no row
 };
+
+void PrintTo(const RowCase& c, std::ostream* out) {
+    *out << "kind " << c.kind << " ";
+    for (char ch : c.in[0] + " " + c.in[2]) *out << (ch >= ' ' && ch <= '~' ? ch : '?');
+}
 
 class TapeRowTest : public TapeRecordingTest, public ::testing::WithParamInterface<RowCase> {};
 
