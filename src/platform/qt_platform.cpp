@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "engine/dispatch.h"
+#include "platform/file_io.h"
 
 namespace jl {
 
@@ -67,12 +68,20 @@ void QtPlatform::EndWait() {
     if (wait_) wait_->quit();
 }
 
-void QtPlatform::AppendTapeRow(const TapeCells& cells) {
-    if (tapeSink_) {
-        tapeSink_(cells);
-    } else {
-        keptRows_.push_back(cells);
-    }
+void QtPlatform::TapeRowAdded(long row) {
+    if (tapeView_) tapeView_->RowAdded(row);
 }
+
+void QtPlatform::TapeCellChanged(long row, int column) {
+    if (tapeView_) tapeView_->CellChanged(row, column);
+}
+
+void QtPlatform::TapeCleared() {
+    if (tapeView_) tapeView_->Cleared();
+}
+
+std::string QtPlatform::CurrentDateText() { return ShortDateNow(); }
+
+std::string QtPlatform::CurrentTimeText() { return ShortTimeNow(); }
 
 }  // namespace jl

@@ -27,6 +27,16 @@ public:
     virtual void FlashKey(int key, bool yellow) = 0;
 };
 
+// What a tape window's grid does with the tape's changes; it reads the rows
+// from the tape itself (tape/tape.h).
+class TapeView {
+public:
+    virtual ~TapeView() = default;
+    virtual void RowAdded(long row) = 0;
+    virtual void CellChanged(long row, int column) = 0;
+    virtual void Cleared() = 0;
+};
+
 class QtPlatform : public Platform {
 public:
     explicit QtPlatform(std::unique_ptr<IniSettings> settings);
@@ -34,9 +44,8 @@ public:
 
     // The window that mirrors the display; nothing is shown while none is set.
     void SetView(CalculatorView* view) { view_ = view; }
-    // Where tape rows go; until a tape is attached they are kept here.
-    void SetTapeSink(std::function<void(const TapeCells&)> sink) { tapeSink_ = std::move(sink); }
-    const std::vector<TapeCells>& KeptTapeRows() const { return keptRows_; }
+    // The grid that mirrors the tape; the tape keeps its rows while none is set.
+    void SetTapeView(TapeView* view) { tapeView_ = view; }
 
     // Ends a wait in progress: called when input for the engine arrives or the
     // program is closing.
@@ -56,14 +65,17 @@ public:
     // A local event loop that ends after the time, or at once when the engine
     // holds input or the program is closing.
     void Wait(int milliseconds) override;
-    void AppendTapeRow(const TapeCells& cells) override;
+    void TapeRowAdded(long row) override;
+    void TapeCellChanged(long row, int column) override;
+    void TapeCleared() override;
+    std::string CurrentDateText() override;
+    std::string CurrentTimeText() override;
     char DecimalSeparator() const override { return separator_; }
 
 private:
     std::unique_ptr<IniSettings> settings_;
     CalculatorView* view_ = nullptr;
-    std::function<void(const TapeCells&)> tapeSink_;
-    std::vector<TapeCells> keptRows_;
+    TapeView* tapeView_ = nullptr;
     QPointer<QEventLoop> wait_;
     char separator_;
 };
