@@ -86,6 +86,12 @@ TEST_F(TapeRecordingTest, AnErrorWritesOneRowWithTheLeftWordAndError) {
     EXPECT_EQ(Rows(), (std::vector<Row>{{"30.", "SINE", "=", ""}}));
 }
 
+TEST_F(TapeRecordingTest, ANegativeLongNumberWritesItsLeftWordInFullAndOneMinus) {
+    Press("1234567 conv - length");
+    EXPECT_EQ(Left(), "LNT_");
+    EXPECT_EQ(Last(), (Row{"-1234567.", "", "LNTH", ""}));
+}
+
 TEST_F(TapeRecordingTest, SquareRootAndSquareWriteTheOperandRowThenTheResult) {
     Press("9 conv <==");
     EXPECT_EQ(Rows(), (std::vector<Row>{{"9.", "SQRT", "=", ""}, {"3.", "", "", ""}}));
