@@ -17,6 +17,8 @@
 
 namespace jl {
 
+using namespace tape_text;
+
 namespace {
 
 constexpr int16_t kLastChainIndex = 19;

@@ -9,6 +9,8 @@
 
 namespace jl {
 
+using namespace tape_text;
+
 namespace {
 
 constexpr char kQuoteMark = '\xA8';   // the first double quote of a cell

@@ -13,6 +13,8 @@
 
 namespace jl {
 
+using namespace tape_text;
+
 namespace {
 
 struct KeyLabel {

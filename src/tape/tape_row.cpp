@@ -16,6 +16,8 @@
 
 namespace jl {
 
+using namespace tape_text;
+
 namespace {
 
 struct PendingRow {

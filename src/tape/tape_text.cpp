@@ -3,7 +3,7 @@
 #include "engine/state.h"
 #include "platform/platform.h"
 
-namespace jl {
+namespace jl::tape_text {
 
 std::string TrimBlanks(const std::string& text) {
     const size_t first = text.find_first_not_of(' ');
@@ -66,4 +66,4 @@ std::string WithUserSeparator(std::string text) {
     return text;
 }
 
-}  // namespace jl
+}  // namespace jl::tape_text

@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace jl {
+namespace jl::tape_text {
 
 std::string TrimBlanks(const std::string& text);
 // Every run of blanks becomes one blank.
@@ -20,4 +20,4 @@ char TapeSeparator();
 // A number composed with "." as it is shown, with the user's separator.
 std::string WithUserSeparator(std::string text);
 
-}  // namespace jl
+}  // namespace jl::tape_text

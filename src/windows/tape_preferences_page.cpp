@@ -8,6 +8,7 @@
 #include <string>
 
 #include "settings/store.h"
+#include "tape/tape.h"
 
 namespace jl {
 
@@ -77,6 +78,7 @@ void TapePreferencesPage::Ok() {
     const bool trailing = trailing_->isChecked();
     WriteModelInt("TapeDecimalPlaces-", places);
     WriteModelBool("TapeTrailingZero-", trailing);
+    SetTapeNumberSettings(places, trailing);
     unloadPage_();
 }
 

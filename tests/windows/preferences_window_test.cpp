@@ -10,7 +10,9 @@
 
 #include "dialog_fixture.h"
 #include "settings/preference_values.h"
+#include "tape/tape.h"
 #include "windows/calculator_preferences_page.h"
+#include "tape/tape.h"
 #include "windows/preferences_window.h"
 #include "windows/tape_preferences_page.h"
 
@@ -186,6 +188,9 @@ TEST_F(PreferencesWindowTest, TapePageWritesItsKeysAndUnloadsOnlyItself) {
     Click(tape->OkButton());
     EXPECT_EQ(Stored("TapeDecimalPlaces-K217"), "2");
     EXPECT_EQ(Stored("TapeTrailingZero-K217"), "True");
+    // The tape writes its numbers so from now on.
+    EXPECT_EQ(gTape.places, 2);
+    EXPECT_TRUE(gTape.trailingZeros);
     ASSERT_FALSE(window.isNull()) << "the window stays open with an empty page area";
     EXPECT_EQ(window->TapePage(), nullptr);
 
