@@ -79,11 +79,17 @@ TEST_F(TapeRecordingTest, AnErrorWritesOneRowWithTheLeftWordAndError) {
     ASSERT_EQ(TapeRows(), 3u);
     EXPECT_EQ(Last(), (Row{"MATH ERROR", "", "", ""}));
     // A message that is not an error writes nothing, nor does the key's label.
-    gMachine.giCalcModel = 1;   // the trig model's labels, on a key still unbuilt
+    Start("K217");
+    Press("conv =");
+    EXPECT_EQ(Shown(), "nonE");
+    EXPECT_EQ(TapeRows(), 0u);
+}
+
+TEST_F(TapeRecordingTest, TrigKeysWriteTheirOperandRowThenTheResult) {
     Start("K394");
-    Press("30 length");
-    EXPECT_EQ(Shown(), "Unimplemented");
-    EXPECT_EQ(Rows(), (std::vector<Row>{{"30.", "SINE", "=", ""}}));
+    Press("30 length conv length");
+    EXPECT_EQ(Rows(), (std::vector<Row>{{"30.", "SINE", "=", ""}, {"0.5", "", "", ""},
+                                         {"0.5", "SINE-\xB9", "=", ""}, {"30.00 \xBA", "", "", ""}}));
 }
 
 TEST_F(TapeRecordingTest, ANegativeLongNumberWritesItsLeftWordInFullAndOneMinus) {
