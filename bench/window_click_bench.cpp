@@ -5,35 +5,12 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QTemporaryDir>
-#include <QTest>
 
-#include "platform/ini_settings.h"
-#include "platform/qt_platform.h"
-#include "windows/calculator_window.h"
+#include "window_bench_fixture.h"
 
 namespace {
 
-struct Calculator {
-    QTemporaryDir folder;
-    jl::QtPlatform platform{std::make_unique<jl::IniSettings>(folder.filePath(QStringLiteral("settings.ini")))};
-    std::unique_ptr<jl::CalculatorWindow> window;
-
-    Calculator() {
-        jl::WindowSetup setup;
-        setup.applicationName = "joistline-bench_231_big";
-        setup.programFolder = QStringLiteral(JOISTLINE_PROGRAM_DIR);
-        setup.prompts.ask = [](const QString&, const QString&) { return false; };
-        setup.prompts.error = [](const QString&, const QString&) {};
-        window = std::make_unique<jl::CalculatorWindow>(platform, setup);
-        window->Start();
-    }
-
-    void Release(jl::KeyIndex key) {
-        QWidget* area = window->ClickAreaOf(key);
-        QTest::mouseRelease(area, Qt::LeftButton, Qt::NoModifier, area->rect().center());
-    }
-};
+using jl::bench::Calculator;
 
 // Digits, then On/C after every sixth: each iteration is one click.
 void ClickToDisplay(benchmark::State& state) {

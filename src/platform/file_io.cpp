@@ -70,8 +70,11 @@ bool ReplaceFile(const std::string& path, const std::string& bytes, std::string&
         error = file.errorString().toStdString();
         return false;
     }
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-        error = file.errorString().toStdString();
+    // A short write can hide in the write buffer (a file size limit lets
+    // part of it through): the bytes count only once they are on disk.
+    const auto size = static_cast<qint64>(bytes.size());
+    if (file.write(bytes.data(), size) != size || !file.flush() || file.size() != size) {
+        error = file.error() != QFileDevice::NoError ? file.errorString().toStdString() : "not every byte was written";
         file.cancelWriting();
         return false;
     }

@@ -160,7 +160,7 @@ TapeLoad LoadTapeText(const std::string& bytes) {
         result.error = "the file is empty";
         return result;
     }
-    if (records[0].fields.size() != 1) {
+    if (records[0].fields.size() != 1 || !TrimBlanks(records[0].fields[0]).empty()) {
         result.error = "line 1 is not the opening line of a tape file (one empty field)";
         return result;
     }

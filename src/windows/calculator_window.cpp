@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QWindow>
+#include <QTimer>
 
 #include <cmath>
 
@@ -63,7 +64,27 @@ CalculatorWindow::CalculatorWindow(QtPlatform& platform, WindowSetup setup)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-CalculatorWindow::~CalculatorWindow() { platform_.SetView(nullptr); }
+CalculatorWindow::~CalculatorWindow() {
+    platform_.SetView(nullptr);
+    platform_.SetTapeView(nullptr);
+}
+
+void CalculatorWindow::CreateTapeWindow() {
+    TapeWindowSetup tape;
+    tape.applicationName = setup_.applicationName;
+    tape.prompts = setup_.prompts;
+    tape.programFolder = setup_.programFolder;
+    tape.chooseFile = setup_.chooseTapeFile;
+    tape.printer = setup_.tapePrinter;
+    tape.calculatorClosing = [this] { return gbClosing_; };
+    tape.closedByUser = [this] {
+        tapeAction_->toggle();
+        WriteWindowSetting("ViewTape", tapeAction_->isChecked() ? "True" : "False");
+    };
+    platform_.SetTapeView(nullptr);
+    tape_ = std::make_unique<TapeWindow>(platform_, std::move(tape));
+    platform_.SetTapeView(tape_.get());
+}
 
 void CalculatorWindow::BuildPicture() {
     area_ = new QWidget(this);
@@ -185,7 +206,14 @@ bool CalculatorWindow::Start() {
     platform_.SetView(this);
     if (!Load()) return false;
     EngineStart(setup_.applicationName);
+    // The tape window is there, hidden, before the first row is written, and
+    // finds the first run's settings written.
+    CreateTapeWindow();
     if (ReadsTrue(ReadWindowSetting("AlwaysOnTop"))) AlwaysOnTopCommand();
+    // The tape command shows the tape window as the setting says, once the
+    // calculator window is shown.
+    tapeAction_->setChecked(ReadsTrue(ReadWindowSetting("ViewTape")));
+    TapeCommand();
     const std::string calc = ReadWindowSetting("Calc").value_or("");
     const std::string size = platform_.ReadSetting(setup_.applicationName, "settings", "Size").value_or("");
     // An empty or unknown "Font" reads as Arial.
@@ -204,10 +232,17 @@ bool CalculatorWindow::Start() {
     }
     if (ended_) return false;
     PlaceOnScreen();
+    Follow();
     show();
     PlaceOnScreen();   // once more, now that the window system's frame is known
     // On a screen of another pixel density the pictures drawn for it are loaded.
     connect(windowHandle(), &QWindow::screenChanged, this, [this] { ReloadPictures(); });
+    if (tapeAction_->isChecked()) tape_->show();
+    Follow();
+    followTimer_ = new QTimer(this);
+    followTimer_->setInterval(50);
+    connect(followTimer_, &QTimer::timeout, this, [this] { FollowTick(); });
+    followTimer_->start();
     if (MainOverlayEmpty()) PressFromPad(kOnClear);
     return !ended_;
 }
@@ -253,7 +288,7 @@ void CalculatorWindow::ShowPhoto(const QPixmap& picture) {
 }
 
 void CalculatorWindow::ReloadPictures() {
-    if (ended_ || closing_) return;
+    if (ended_ || gbClosing_) return;
     if (GetImage()) LoadIndicatorPictures(LayoutForSize(size_));
 }
 
@@ -326,7 +361,7 @@ void CalculatorWindow::HotKeyAlign(const SizeLayout& layout) {
 }
 
 void CalculatorWindow::PressFromPad(KeyIndex key) {
-    if (ended_ || closing_) return;
+    if (ended_ || gbClosing_) return;
     CalcKeyPressFromPad(key);
     if (InputHeld()) platform_.EndWait();
 }
@@ -368,15 +403,46 @@ void CalculatorWindow::EndProgram() {
 }
 
 void CalculatorWindow::closeEvent(QCloseEvent* event) {
-    if (!closing_ && !ended_) {
+    if (!gbClosing_ && !ended_) {
         // The memory does not survive to the next run.
         EngineStop();
         platform_.SyncSettings();
     }
-    closing_ = true;
+    gbClosing_ = true;
+    if (followTimer_) followTimer_->stop();
+    // The tape window goes too, leaving "ViewTape" as it is.
+    if (tape_) tape_->close();
     // A message pause in progress ends now; the key in it finishes at once.
     platform_.EndWait();
     event->accept();
+}
+
+void CalculatorWindow::Follow() {
+    if (!tape_ || tape_->isMinimized()) return;
+    const QScreen* screen = this->screen();
+    if (!screen) return;
+    const QRect whole = screen->geometry();
+    const QRect calculator = frameGeometry();
+    const int tapeWidth = tape_->frameGeometry().width();
+    const bool fitsRight = calculator.left() + calculator.width() + tapeWidth <= whole.left() + whole.width();
+    tape_->move(fitsRight ? calculator.left() + calculator.width() : calculator.left() - tapeWidth, calculator.top());
+}
+
+void CalculatorWindow::FollowTick() {
+    // The first tick only records; later ticks follow a moved window, so the
+    // tape stays where the user put it while the calculator stands still.
+    const QPoint now = frameGeometry().topLeft();
+    if (lastPosition_ && *lastPosition_ != now) Follow();
+    lastPosition_ = now;
+}
+
+void CalculatorWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // Minimized together; restoring the calculator leaves the tape minimized.
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && tape_ && tape_->isVisible() &&
+        !tape_->isMinimized()) {
+        tape_->showMinimized();
+    }
 }
 
 }  // namespace jl

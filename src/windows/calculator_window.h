@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -18,12 +19,14 @@
 #include "platform/qt_platform.h"
 #include "windows/dialog_host.h"
 #include "windows/layout.h"
+#include "windows/tape_window.h"
 #include "windows/window_prompts.h"
 
 class QAction;
 class QActionGroup;
 class QLabel;
 class QMenu;
+class QTimer;
 
 namespace jl {
 
@@ -48,6 +51,9 @@ struct WindowSetup {
     QString sevenSegmentFace = QStringLiteral("DSEG7 Classic");
     QString fourteenSegmentFace = QStringLiteral("DSEG14 Classic");
     Shell shell = Shell::Desktop();   // what the Help menu and the information windows open with
+    // The tape window's file dialogs and printer; the desktop's when empty.
+    decltype(TapeWindowSetup::chooseFile) chooseTapeFile;
+    decltype(TapeWindowSetup::printer) tapePrinter;
 };
 
 class CalculatorWindow : public QMainWindow, public CalculatorView {
@@ -75,6 +81,14 @@ public:
     void ApplySize(int size);
     void AlwaysOnTopCommand();
     void HotKeyCommand();
+    // "&Expanded Tape": the menu has toggled its check; shows or hides the
+    // tape window and writes "ViewTape".
+    void TapeCommand();
+    // "&Print Expanded Tape", whether or not the tape window is shown.
+    void PrintTapeCommand();
+    // Places the tape window beside this one: on the right, or on the left
+    // when it would not fit on the screen; never while it is minimized.
+    void Follow();
     // The windows of the View and Help menus (shown again when already open)
     // and the Help menu's documents and pages.
     void ShowPreferences();
@@ -106,6 +120,10 @@ public:
     QAction* ModelAction(bool trig) const { return trig ? trigAction_ : standardAction_; }
     QAction* HotKeysAction() const { return hotKeysAction_; }
     QAction* AlwaysOnTopAction() const { return topAction_; }
+    QAction* TapeAction() const { return tapeAction_; }
+    TapeWindow* Tape() const { return tape_.get(); }
+    // The window is closing (gbClosing).
+    bool Closing() const { return gbClosing_; }
     QMenu* FontMenu() const { return fontMenu_; }
     // The menu item captioned `text` ("&Preferences", "&About", ...), or nothing.
     QAction* MenuItem(const QString& text) const;
@@ -114,6 +132,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildPicture();
@@ -148,6 +167,8 @@ private:
     std::optional<std::string> ReadWindowSetting(const std::string& key);
     void WriteWindowSetting(const std::string& key, const std::string& value);
     void EndProgram();
+    void CreateTapeWindow();
+    void FollowTick();
     void MissingPicture();
 
     QtPlatform& platform_;
@@ -167,6 +188,11 @@ private:
     QAction* trigAction_ = nullptr;
     QAction* topAction_ = nullptr;
     QAction* hotKeysAction_ = nullptr;
+    QAction* tapeAction_ = nullptr;
+    std::unique_ptr<TapeWindow> tape_;
+    // The follow timer (tmrMove) and the position it saw last.
+    QTimer* followTimer_ = nullptr;
+    std::optional<QPoint> lastPosition_;
     QMenu* fontMenu_ = nullptr;
     DialogHost dialogHost_;
     QPointer<QWidget> preferences_;
@@ -178,7 +204,7 @@ private:
     bool trig_ = false;
     bool calculatorFont_ = false;
     bool fontsMissing_ = false;   // a display face could not be set: Arial for the rest of the run
-    bool closing_ = false;
+    bool gbClosing_ = false;
     bool ended_ = false;
     std::array<QString, 4> faces_;   // the face of each overlay
     std::string mainDigits_;         // the engine's main field as last mirrored

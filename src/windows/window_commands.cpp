@@ -45,6 +45,9 @@ const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 void CalculatorWindow::BuildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     connect(file->addAction(QStringLiteral("&Reset Calculator")), &QAction::triggered, this, [this] { ResetCommand(); });
+    QAction* print = file->addAction(QStringLiteral("&Print Expanded Tape"));
+    print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(print, &QAction::triggered, this, [this] { PrintTapeCommand(); });
     connect(file->addAction(QStringLiteral("E&xit")), &QAction::triggered, this, [this] { close(); });
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
@@ -75,6 +78,8 @@ void CalculatorWindow::BuildMenus() {
     }
     connect(view->addAction(QStringLiteral("&Preferences")), &QAction::triggered, this, [this] { ShowPreferences(); });
     connect(view->addAction(QStringLiteral("Stored &Values")), &QAction::triggered, this, [this] { ShowStoredValues(); });
+    tapeAction_ = Checkable(view, "&Expanded Tape");
+    connect(tapeAction_, &QAction::triggered, this, [this] { TapeCommand(); });
     topAction_ = Checkable(view, "&Always on Top");
     connect(topAction_, &QAction::triggered, this, [this] { AlwaysOnTopCommand(); });
     hotKeysAction_ = Checkable(view, "&Show Hot Keys");
@@ -152,11 +157,16 @@ void CalculatorWindow::ModelCommand(bool trig) {
     if (ReadsTrue(ReadWindowSetting("AlwaysOnTop")) != static_cast<bool>(windowFlags() & Qt::WindowStaysOnTopHint)) {
         AlwaysOnTopCommand();
     }
+    if (ReadsTrue(ReadWindowSetting("ViewTape")) != tapeAction_->isChecked()) {
+        tapeAction_->toggle();
+        TapeCommand();
+    }
     if (MainOverlayEmpty()) PressFromPad(kOnClear);
     standardAction_->setChecked(!trig);
     trigAction_->setChecked(trig);
     if (!GetImage()) return;
     setWindowTitle(QString::fromLatin1(kTitle));
+    if (tape_) tape_->setWindowTitle(QString::fromLatin1(kTitle));
     if (!trig && hotKeysAction_->isChecked()) {
         for (KeyIndex key : {kLength, kWidth, kHeight}) MarkOf(key)->show();
     }
@@ -173,7 +183,7 @@ void CalculatorWindow::CopyCommand() {
 }
 
 void CalculatorWindow::PasteCommand() {
-    if (ended_ || closing_) return;
+    if (ended_ || gbClosing_) return;
     // Characters outside Latin-1 cannot be keys; the paste skips them.
     PasteValue(QGuiApplication::clipboard()->text().toLatin1().toStdString());
     if (InputHeld()) platform_.EndWait();
@@ -186,6 +196,18 @@ void CalculatorWindow::AlwaysOnTopCommand() {
     const bool shown = isVisible();
     setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
     if (shown) show();
+}
+
+void CalculatorWindow::TapeCommand() {
+    const bool shown = tapeAction_->isChecked();
+    WriteWindowSetting("ViewTape", TrueFalse(shown));
+    // Before the calculator window is first shown the tape waits for it.
+    if (!tape_ || (shown && !isVisible())) return;
+    tape_->setVisible(shown);
+}
+
+void CalculatorWindow::PrintTapeCommand() {
+    if (tape_) tape_->PrintTape();
 }
 
 void CalculatorWindow::HotKeyCommand() {

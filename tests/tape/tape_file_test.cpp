@@ -102,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
     Files, TapeBadFileTest,
     ::testing::Values(
         BadFile{"Empty", "", "empty"}, BadFile{"OnlyLineEnds", "\r\n\r\n", "empty"},
-        BadFile{"PlainText", "just some words\r\nmore words here\r\n", "line 2 holds 1 fields"},
+        BadFile{"PlainText", "just some words\r\nmore words here\r\n", "line 1"},
+        BadFile{"OneLineOfText", "shopping list\r\n", "line 1"},
         BadFile{"NoOpeningLine", "\"1\",\"2\",\"3\",\"4\"\r\n", "line 1"},
         BadFile{"Unterminated", "\"\"\r\n\"1\",\"2\",\"3\",\"4\"\r\n\"5\",\"6\r\n", "line 3: a double quote"},
         BadFile{"ShortLine", "\"\"\r\n\"1\",\"2\",\"3\",\"4\"\r\n\"5\",\"6\",\"7\"\r\n\"8\",\"\",\"\",\"\"\r\n",

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QPrinter>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,6 +54,21 @@ protected:
             opened.push_back(address);
             return true;
         };
+        // The tape's file dialogs answer with `chosenFile`; its printer
+        // writes a PDF file, or is missing when `printerMissing` is set.
+        setup.chooseTapeFile = [this](QWidget*, bool save, const QString& title, const QString& folder,
+                                      const QString& filter) {
+            fileDialogs.push_back((save ? QStringLiteral("save | ") : QStringLiteral("open | ")) + title +
+                                  QStringLiteral(" | ") + folder + QStringLiteral(" | ") + filter);
+            return chosenFile;
+        };
+        setup.tapePrinter = [this]() -> std::unique_ptr<QPrinter> {
+            if (printerMissing) return nullptr;
+            auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(PrintedPath());
+            return printer;
+        };
         window = std::make_unique<CalculatorWindow>(*platform, setup);
         return window->Start();
     }
@@ -61,6 +77,8 @@ protected:
         window.reset();
         platform.reset();
     }
+
+    QString PrintedPath() const { return QDir(folder.path()).filePath(QStringLiteral("printed.pdf")); }
 
     QString SettingsPath() const { return QDir(folder.path()).filePath(QStringLiteral("settings.ini")); }
 
@@ -104,6 +122,9 @@ protected:
     bool answerYes = true;
     std::pair<QString, QString> faces;   // other display faces than the installed ones
     std::vector<QUrl> opened;
+    QStringList fileDialogs;
+    QString chosenFile;
+    bool printerMissing = false;
 };
 
 }  // namespace jl::testing
