@@ -12,7 +12,6 @@
 #include "settings/preference_values.h"
 #include "tape/tape.h"
 #include "windows/calculator_preferences_page.h"
-#include "tape/tape.h"
 #include "windows/preferences_window.h"
 #include "windows/tape_preferences_page.h"
 
