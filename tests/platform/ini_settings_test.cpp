@@ -136,7 +136,9 @@ TEST_F(IniSettingsTest, HostileAndHandEditedFiles) {
         EXPECT_EQ(written.find("[settings]"), std::string::npos) << written;
         IniSettings again(Q(Path(file)));
         EXPECT_EQ(again.Read("Settings", "OC-K217"), "16");
-        if (c.calc) EXPECT_EQ(again.Read("Settings", "Calc"), c.calc);
+        if (c.calc) {
+            EXPECT_EQ(again.Read("Settings", "Calc"), c.calc);
+        }
     }
 }
 
