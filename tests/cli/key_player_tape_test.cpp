@@ -7,28 +7,13 @@
 #include <sstream>
 
 #include "engine_fixture.h"
+#include "temp_folder.h"
 
 namespace jl::testing {
 namespace {
 
-class KeyPlayerTapeTest : public ::testing::Test {
+class KeyPlayerTapeTest : public TempFolderTest {
 protected:
-    void SetUp() override {
-        std::string pattern = ::testing::TempDir() + "joistline-tape-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
-    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-    static std::string Contents(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
     // The lines that print the tape.
     static std::vector<std::string> TapeLines(const std::string& out) {
         std::vector<std::string> lines;
@@ -38,8 +23,6 @@ protected:
         }
         return lines;
     }
-
-    std::filesystem::path dir_;
 };
 
 TEST_F(KeyPlayerTapeTest, PrintsEveryRowFromRowZeroAfterTheState) {

@@ -13,33 +13,16 @@
 #include <string>
 
 #include "platform/file_io.h"
+#include "temp_folder.h"
 
 namespace jl::testing {
 namespace {
 
-class FileIoTest : public ::testing::Test {
+class FileIoTest : public TempFolderTest {
 protected:
-    void SetUp() override {
-        std::string pattern = ::testing::TempDir() + "joistline-files-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
-    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-    static std::string Contents(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
     size_t FilesInFolder() const {
         return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(dir_), {}));
     }
-
-    std::filesystem::path dir_;
 };
 
 TEST_F(FileIoTest, ReplacesAndReadsBackEveryByte) {
