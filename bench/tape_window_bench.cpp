@@ -5,11 +5,11 @@
 
 #include <QApplication>
 #include <QScrollBar>
-#include <QTableView>
 
 #include <malloc.h>
 
 #include "tape/tape.h"
+#include "windows/tape_grid.h"
 #include "window_bench_fixture.h"
 
 namespace {

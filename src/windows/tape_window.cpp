@@ -5,7 +5,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,7 +12,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTableView>
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +20,8 @@
 #include "tape/tape_file.h"
 #include "tape/tape_text.h"
 #include "windows/dialog_host.h"
+#include "windows/tape_cell_painter.h"
+#include "windows/tape_grid.h"
 #include "windows/tape_model.h"
 
 namespace jl {
@@ -93,23 +93,18 @@ void TapeWindow::BuildControls() {
     connect(company_, &QPlainTextEdit::textChanged, this, [this] { CompanyChanged(); });
 
     model_ = new TapeTableModel(this);
-    grid_ = new QTableView(area_);
+    grid_ = new TapeGrid(area_);
     grid_->setModel(model_);
+    cellPainter_ = new TapeCellPainter(grid_);
+    grid_->setItemDelegate(cellPainter_);
     QFont gridFont(QStringLiteral("MS Sans Serif"));
     gridFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
     gridFont.setPixelSize(11);
     grid_->setFont(gridFont);
-    grid_->horizontalHeader()->hide();
-    grid_->verticalHeader()->hide();
-    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid_->verticalHeader()->setMinimumSectionSize(1);
-    grid_->verticalHeader()->setDefaultSectionSize(TwipsToPx(kRowHeight));
-    grid_->horizontalHeader()->setMinimumSectionSize(1);
+    grid_->setRowHeight(TwipsToPx(kRowHeight));
     grid_->setFrameShape(QFrame::NoFrame);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    grid_->setWordWrap(false);
-    grid_->setCornerButtonEnabled(false);
 
     printButton_ = new QPushButton(QStringLiteral("Print"), area_);
     clearButton_ = new QPushButton(QStringLiteral("Clear Tape"), area_);
@@ -271,7 +266,7 @@ void TapeWindow::CellChanged(long row, int column) {
 
 void TapeWindow::FitColumn(long row, int column) {
     const QString text = FromLatin1(tape_text::TrimBlanks(TapeCell(static_cast<size_t>(row), column)));
-    const int width = grid_->fontMetrics().horizontalAdvance(text) * kTwipsPerPixel + kFitMargin;
+    const int width = cellPainter_->TextWidth(text, grid_->font()) * kTwipsPerPixel + kFitMargin;
     int& limit = limits_[static_cast<size_t>(column)];
     if (width <= limit) return;
     columns_[static_cast<size_t>(column)] = width;

@@ -22,10 +22,11 @@ class QAction;
 class QPlainTextEdit;
 class QPrinter;
 class QPushButton;
-class QTableView;
 
 namespace jl {
 
+class TapeCellPainter;
+class TapeGrid;
 class TapeTableModel;
 
 // What the tape window needs from around it; the tests fake the dialogs and
@@ -74,7 +75,7 @@ public:
     void Cleared() override;
 
     // What the window shows, for the tests: geometry in twips.
-    QTableView* Grid() const { return grid_; }
+    TapeGrid* Grid() const { return grid_; }
     QPlainTextEdit* CompanyBox() const { return company_; }
     QPushButton* PrintButton() const { return printButton_; }
     QPushButton* ClearButton() const { return clearButton_; }
@@ -120,7 +121,8 @@ private:
     TapeTableModel* model_ = nullptr;
     QWidget* area_ = nullptr;
     QPlainTextEdit* company_ = nullptr;
-    QTableView* grid_ = nullptr;
+    TapeGrid* grid_ = nullptr;
+    TapeCellPainter* cellPainter_ = nullptr;
     QPushButton* printButton_ = nullptr;
     QPushButton* clearButton_ = nullptr;
     QAction* gridlinesAction_ = nullptr;

@@ -10,13 +10,13 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
-#include <QTableView>
 
 #include <csignal>
 #include <sys/resource.h>
 
 #include "tape/tape.h"
 #include "window_fixture.h"
+#include "windows/tape_grid.h"
 
 namespace jl::testing {
 namespace {
@@ -88,7 +88,7 @@ TEST_F(TapeWindowTest, TheGridStopsGrowingAndKeepsTheNewestRowInView) {
     ASSERT_EQ(rows, 41);
     EXPECT_EQ(Tape().GridHeight(), 24 * TapeWindow::kRowHeight);   // the first height of 5650 or more
     EXPECT_EQ(Tape().GridTop(), 6480 - 23 * TapeWindow::kRowHeight);
-    QTableView* grid = Tape().Grid();
+    TapeGrid* grid = Tape().Grid();
     const QRect newest = grid->visualRect(grid->model()->index(rows - 1, 0));
     EXPECT_TRUE(grid->viewport()->rect().contains(newest)) << newest.y() << " in " << grid->viewport()->height();
     EXPECT_FALSE(grid->viewport()->rect().intersects(grid->visualRect(grid->model()->index(0, 0))));
@@ -160,7 +160,7 @@ TEST_F(TapeWindowTest, ThePlaceholderGoesWhenTheBoxIsEnteredAndCompanyInfoFollow
 TEST_F(TapeWindowTest, CopyPutsTheSelectedCellsOnTheClipboardAndSelectAllTakesEveryCell) {
     ShowTape();
     Click({kDigit2, kPlus, kDigit3, kEquals});
-    QTableView* grid = Tape().Grid();
+    TapeGrid* grid = Tape().Grid();
     grid->selectionModel()->select(QItemSelection(grid->model()->index(1, 0), grid->model()->index(2, 3)),
                                    QItemSelectionModel::ClearAndSelect);
     Tape().MenuItem(QStringLiteral("&Copy"))->trigger();
