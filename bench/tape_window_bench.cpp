@@ -1,6 +1,7 @@
 // The tape window over a long tape: a row added to a tape of 100,000 rows
-// with the window shown, scrolling that tape, and the heap the tape takes
-// with the window open (the grid keeps no copy of the rows).
+// with the window shown, scrolling that tape, loading it from its file, and
+// the heap the tape takes with the window open (the grid keeps no copy of
+// the rows).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -8,7 +9,10 @@
 
 #include <malloc.h>
 
+#include <fstream>
+
 #include "tape/tape.h"
+#include "tape/tape_file.h"
 #include "windows/tape_grid.h"
 #include "window_bench_fixture.h"
 
@@ -73,5 +77,22 @@ void TapeWindowScroll(benchmark::State& state) {
     }
 }
 BENCHMARK(TapeWindowScroll)->Unit(benchmark::kMicrosecond)->Iterations(2000)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// A saved tape of 100,000 rows loaded through the window's Load command,
+// with the grid brought up to date.
+void TapeWindowLoad(benchmark::State& state) {
+    LongTape tape;
+    tape.tapeFile = tape.folder.filePath(QStringLiteral("long.tap"));
+    {
+        std::ofstream file(tape.tapeFile.toStdString(), std::ios::binary);
+        file << jl::TapeFileText("");
+    }
+    for (auto _ : state) {
+        tape.window->Tape()->LoadTape();
+        QApplication::processEvents();
+    }
+    state.counters["rows"] = static_cast<double>(jl::TapeRows());
+}
+BENCHMARK(TapeWindowLoad)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
 
 }  // namespace

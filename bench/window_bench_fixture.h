@@ -17,6 +17,7 @@ struct Calculator {
     QTemporaryDir folder;
     jl::QtPlatform platform{std::make_unique<jl::IniSettings>(folder.filePath(QStringLiteral("settings.ini")))};
     std::unique_ptr<jl::CalculatorWindow> window;
+    QString tapeFile;   // what the tape window's file dialogs choose
 
     Calculator() {
         jl::WindowSetup setup;
@@ -24,6 +25,9 @@ struct Calculator {
         setup.programFolder = QStringLiteral(JOISTLINE_PROGRAM_DIR);
         setup.prompts.ask = [](const QString&, const QString&) { return false; };
         setup.prompts.error = [](const QString&, const QString&) {};
+        setup.chooseTapeFile = [this](QWidget*, bool, const QString&, const QString&, const QString&) {
+            return tapeFile;
+        };
         window = std::make_unique<jl::CalculatorWindow>(platform, setup);
         window->Start();
     }
