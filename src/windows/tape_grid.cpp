@@ -17,8 +17,8 @@ namespace {
 // A scroll bar that keeps its last picture. On a long tape a new row moves
 // the slider by far less than a pixel, so the bar mostly looks as it did and
 // is copied instead of being drawn again. The picture is drawn anew whenever
-// anything the style draws from changes: the size, the state, the colours,
-// the slider's place or whether it is at either end. While the mouse is over
+// anything the style draws from changes: the style, the size, the state, the
+// colours, the slider's place or whether it is at either end. While the mouse is over
 // the bar or a button is held, the bar is drawn as usual (the part under the
 // mouse or pressed is lit).
 class TapeScrollBar : public QScrollBar {
@@ -35,7 +35,8 @@ protected:
         QStyleOptionSlider option;
         initStyleOption(&option);
         option.subControls = QStyle::SC_All;
-        const Look look{option.rect,
+        const Look look{style(),
+                        option.rect,
                         static_cast<int>(option.state),
                         palette().cacheKey(),
                         style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this),
@@ -57,6 +58,7 @@ protected:
 
 private:
     struct Look {
+        const QStyle* style = nullptr;
         QRect rect;
         int state = 0;
         qint64 colours = 0;
@@ -219,17 +221,21 @@ QRegion TapeGrid::visualRegionForSelection(const QItemSelection& selection) cons
 }
 
 void TapeGrid::updateGeometries() {
-    // Both ranges are clamped: a tape too long for the scroll bar's numbers
-    // still shows its newest rows.
+    // The height is worked out wide and clamped, so the range never wraps
+    // round to a negative number.
     const qint64 height = static_cast<qint64>(Rows()) * rowHeight_;
-    const int viewHeight = viewport()->height();
+    // When everything fits in the room the scroll bars would leave, neither
+    // is needed; otherwise each bar, once shown, would keep the other one
+    // needed.
+    QSize view = viewport()->size();
+    const QSize whole = maximumViewportSize();
+    if (whole.width() >= ContentWidth() && whole.height() >= height) view = whole;
     verticalScrollBar()->setSingleStep(rowHeight_);
-    verticalScrollBar()->setPageStep(std::max(1, viewHeight));
-    verticalScrollBar()->setRange(0, static_cast<int>(std::clamp<qint64>(height - viewHeight, 0, INT_MAX)));
-    const int viewWidth = viewport()->width();
-    horizontalScrollBar()->setSingleStep(std::max(1, rowHeight_));
-    horizontalScrollBar()->setPageStep(std::max(1, viewWidth));
-    horizontalScrollBar()->setRange(0, std::max(0, ContentWidth() - viewWidth));
+    verticalScrollBar()->setPageStep(std::max(1, view.height()));
+    verticalScrollBar()->setRange(0, static_cast<int>(std::clamp<qint64>(height - view.height(), 0, INT_MAX)));
+    horizontalScrollBar()->setSingleStep(rowHeight_);
+    horizontalScrollBar()->setPageStep(std::max(1, view.width()));
+    horizontalScrollBar()->setRange(0, std::max(0, ContentWidth() - view.width()));
     QAbstractItemView::updateGeometries();
 }
 

@@ -58,6 +58,22 @@ TEST_F(TapeGridTest, CellsLieInRowsOfOneHeightAndColumnsOfTheirWidths) {
     EXPECT_EQ(grid.horizontalScrollBar()->maximum(), 270 - grid.viewport()->width());
 }
 
+TEST_F(TapeGridTest, ScrollBarsGoOnceEverythingFitsWithoutThem) {
+    // Grown a row at a time, like the tape: each bar keeps the other one
+    // needed unless both are weighed together.
+    model.setRowCount(1);
+    grid.setFrameShape(QFrame::NoFrame);
+    grid.resize(242, 16);
+    for (int rows = 2; rows <= 6; ++rows) {
+        AddRows(1);
+        grid.resize(242, 16 * rows);
+        QApplication::processEvents();
+    }
+    EXPECT_FALSE(grid.verticalScrollBar()->isVisible());
+    EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+    EXPECT_EQ(grid.viewport()->size(), QSize(242, 96));
+}
+
 TEST_F(TapeGridTest, ADragSelectsTheBlockOfCellsBetweenPressAndPointer) {
     const QPoint start = grid.visualRect(model.index(4, 2)).center();
     const QPoint end = grid.visualRect(model.index(2, 1)).center();

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -92,6 +93,16 @@ TEST_F(TapeWindowTest, TheGridStopsGrowingAndKeepsTheNewestRowInView) {
     const QRect newest = grid->visualRect(grid->model()->index(rows - 1, 0));
     EXPECT_TRUE(grid->viewport()->rect().contains(newest)) << newest.y() << " in " << grid->viewport()->height();
     EXPECT_FALSE(grid->viewport()->rect().intersects(grid->visualRect(grid->model()->index(0, 0))));
+}
+
+TEST_F(TapeWindowTest, AGridThatHasNotStoppedGrowingShowsEveryRowWithoutScrollBars) {
+    ShowTape();
+    for (int i = 0; i < 5; ++i) Click({kDigit1, kPlus});
+    QApplication::processEvents();
+    TapeGrid* grid = Tape().Grid();
+    EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(grid->viewport()->rect().contains(grid->visualRect(grid->model()->index(0, 0))));
 }
 
 TEST_F(TapeWindowTest, AWideCellWidensItsColumnAndTheGridAndAClearPutsTheLimitsBack) {
