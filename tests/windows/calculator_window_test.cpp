@@ -186,7 +186,9 @@ TEST_F(WindowTest, ProgramFilesAreFoundWithoutRegardToCase) {
 TEST_F(WindowTest, ADamagedSettingsFileNeverStopsTheWindow) {
     QFile damaged(SettingsPath());
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
-    damaged.write("\xff\xfe[Settings\nCalc=K3\x01\nSize=banana\nFont=\"\nHotkeys\n=True\n\x00\x00\n", 60);
+    // Written with its length: the text holds zero bytes.
+    static const char kDamaged[] = "\xff\xfe[Settings\nCalc=K3\x01\nSize=banana\nFont=\"\nHotkeys\n=True\n\x00\x00\n";
+    damaged.write(kDamaged, sizeof kDamaged - 1);
     damaged.close();
     ASSERT_TRUE(Start());
     Click({kDigit4, kDigit2});
