@@ -85,13 +85,22 @@ private:
     double top_ = 0;
 };
 
+// The text without the blanks at either end; line breaks stay.
+QString TrimBlanks(const QString& text) {
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    while (first < end && text[first] == QLatin1Char(' ')) ++first;
+    while (end > first && text[end - 1] == QLatin1Char(' ')) --end;
+    return text.mid(first, end - first);
+}
+
 // NextWord: the text trimmed; the word is what stands before its first
 // blank, the rest what follows it, trimmed.
 std::pair<QString, QString> NextWord(const QString& text) {
-    const QString trimmed = text.trimmed();
+    const QString trimmed = TrimBlanks(text);
     const qsizetype blank = trimmed.indexOf(QLatin1Char(' '));
     if (blank < 0) return {trimmed, QString()};
-    return {trimmed.left(blank), trimmed.mid(blank + 1).trimmed()};
+    return {trimmed.left(blank), TrimBlanks(trimmed.mid(blank + 1))};
 }
 
 // PrintWrapped: the text in lines no wider than `width`; a word that does
@@ -112,7 +121,10 @@ bool PrintWrapped(TapePage& page, QPainter& painter, const QString& text, double
     std::tie(word, rest) = NextWord(text);
     while (!word.isEmpty()) {
         const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (line.isEmpty() || metrics.horizontalAdvance(longer) <= width) {
+        // A line holding a line break is as wide as its widest part.
+        const double longerWidth =
+            metrics.boundingRect(QRectF(0, 0, 1e9, 1e9), Qt::AlignLeft | Qt::AlignTop, longer).width();
+        if (line.isEmpty() || longerWidth <= width) {
             line = longer;
         } else {
             if (!printLine(line)) return false;

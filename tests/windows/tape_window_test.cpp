@@ -306,6 +306,23 @@ TEST_F(TapeWindowTest, PrintingToAPdfFileHoldsTheCompanyLineAndEveryRow) {
     EXPECT_EQ(errors, (std::vector<QString>{QStringLiteral("Joistline Pro for Windows | Error In Printing File")}));
 }
 
+TEST_F(TapeWindowTest, PrintingKeepsTheLineBreaksTypedIntoTheCompanyBox) {
+    // Words are cut at blanks only: a line break after a blank still starts
+    // a new printed line.
+    Click({kDigit2, kPlus});
+    Tape().CompanyBox()->setPlainText(QStringLiteral("Smith Framing \nMain Street\nLot 7"));
+    Tape().PrintTape();
+    ASSERT_TRUE(errors.empty());
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), PrintedPath(), QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(60000)) << "pdftotext did not run (poppler-utils)";
+    const QStringList lines = QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[0].trimmed(), QStringLiteral("Smith Framing"));
+    EXPECT_EQ(lines[1].trimmed(), QStringLiteral("Main Street"));
+    EXPECT_EQ(lines[2].trimmed(), QStringLiteral("Lot 7"));
+}
+
 TEST_F(TapeWindowTest, TheTapeFollowsTheCalculatorAndGoesLeftNearTheScreenEdge) {
     ShowTape();
     const QRect screen = window->screen()->geometry();
