@@ -68,11 +68,25 @@ std::optional<std::string> Utf8AsLatin1(const std::string& text) {
     return out;
 }
 
-// Splits the text into lines of fields. A quoted field ends at a double quote
-// followed by a comma, a line end or the end of the text, so a later double
-// quote of a cell stays in it and a quoted field may span lines. An unquoted
-// field runs to the next comma or line end, blanks around it dropped.
-bool SplitRecords(const std::string& text, std::vector<Record>& records, std::string& error) {
+// Whether the double quote at `at` closes a quoted field. As this program
+// writes the file, a field ends before `","`, a CR LF or the end of the
+// text, so a later double quote of a cell may stand before a comma or a
+// typed line break. Read loosely (files written by hand), a double quote
+// followed by a comma or any line end closes it.
+bool ClosesField(const std::string& text, size_t at, bool asWritten) {
+    const size_t next = at + 1;
+    if (next == text.size()) return true;
+    if (asWritten) {
+        return text.compare(next, 2, ",\"") == 0 || text.compare(next, 2, "\r\n") == 0;
+    }
+    return text[next] == ',' || IsLineEnd(text[next]);
+}
+
+// Splits the text into lines of fields. A quoted field ends at the double
+// quote that closes it (ClosesField), so a later double quote of a cell
+// stays in it and a quoted field may span lines. An unquoted field runs to
+// the next comma or line end, blanks around it dropped.
+bool SplitRecords(const std::string& text, bool asWritten, std::vector<Record>& records, std::string& error) {
     size_t i = 0;
     size_t line = 1;
     const size_t n = text.size();
@@ -91,7 +105,7 @@ bool SplitRecords(const std::string& text, std::vector<Record>& records, std::st
                 const size_t start = ++i;
                 size_t close = std::string::npos;
                 for (size_t j = start; j < n; ++j) {
-                    if (text[j] == '"' && (j + 1 == n || text[j + 1] == ',' || IsLineEnd(text[j + 1]))) {
+                    if (text[j] == '"' && ClosesField(text, j, asWritten)) {
                         close = j;
                         break;
                     }
@@ -120,6 +134,30 @@ bool SplitRecords(const std::string& text, std::vector<Record>& records, std::st
             break;
         }
         records.push_back(std::move(record));
+    }
+    return true;
+}
+
+// The text's lines of fields, checked for the shape of a tape file: an
+// opening line of one empty field, then lines of four.
+bool SplitTapeFile(const std::string& text, bool asWritten, std::vector<Record>& records, std::string& error) {
+    records.clear();
+    error.clear();
+    if (!SplitRecords(text, asWritten, records, error)) return false;
+    if (records.empty()) {
+        error = "the file is empty";
+        return false;
+    }
+    if (records[0].fields.size() != 1 || !TrimBlanks(records[0].fields[0]).empty()) {
+        error = "line 1 is not the opening line of a tape file (one empty field)";
+        return false;
+    }
+    for (size_t r = 1; r < records.size(); ++r) {
+        if (records[r].fields.size() != 4) {
+            error = "line " + std::to_string(records[r].line) + " holds " + std::to_string(records[r].fields.size()) +
+                    " fields; a tape line holds four";
+            return false;
+        }
     }
     return true;
 }
@@ -155,21 +193,9 @@ TapeLoad LoadTapeText(const std::string& bytes) {
         return result;
     }
     std::vector<Record> records;
-    if (!SplitRecords(text, records, result.error)) return result;
-    if (records.empty()) {
-        result.error = "the file is empty";
+    // The file as this program writes it first; failing that, read loosely.
+    if (!SplitTapeFile(text, true, records, result.error) && !SplitTapeFile(text, false, records, result.error)) {
         return result;
-    }
-    if (records[0].fields.size() != 1 || !TrimBlanks(records[0].fields[0]).empty()) {
-        result.error = "line 1 is not the opening line of a tape file (one empty field)";
-        return result;
-    }
-    for (size_t r = 1; r < records.size(); ++r) {
-        if (records[r].fields.size() != 4) {
-            result.error = "line " + std::to_string(records[r].line) + " holds " +
-                           std::to_string(records[r].fields.size()) + " fields; a tape line holds four";
-            return result;
-        }
     }
     ClearTape();
     size_t column = 0;

@@ -73,6 +73,21 @@ TEST_F(TapeFileTest, SaveThenLoadGivesBackEveryCellByteForByte) {
     EXPECT_TRUE(TapeCellRightAligned(1, kTapeUnit));   // loaded cells align right
 }
 
+TEST_F(TapeFileTest, ALaterDoubleQuoteBeforeACommaOrALineBreakComesBack) {
+    // Only the first double quote of a field is marked in the file, so a
+    // later one may stand right before a comma or a typed line break.
+    const TapeCells row = {"1\" x 2\", 3", "\",\"", "a\"\nb", "x\","};
+    AddRow(row);
+    const std::string company = "Doors 36\" x 80\", oak\nLot 7 \"North\"\nEnd\"";
+    const std::string text = TapeFileText(company);
+    ClearTape();
+    const TapeLoad load = LoadTapeText(text);
+    ASSERT_TRUE(load.loaded) << load.error;
+    EXPECT_EQ(load.company, std::optional<std::string>(company));
+    ASSERT_GE(gTape.rows.size(), 2u);
+    EXPECT_EQ(gTape.rows[1].cells, row);
+}
+
 TEST_F(TapeFileTest, ReadsFieldsOfHandWrittenFilesWithoutQuotes) {
     const TapeLoad load = LoadTapeText("\"\"\n 12.5 , FEET,+,\n\"3\",x,\"\",RCL\r\n\r\n");
     ASSERT_TRUE(load.loaded) << load.error;
