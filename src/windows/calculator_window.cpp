@@ -325,6 +325,9 @@ void CalculatorWindow::ApplySize(int size) {
     PlaceKeys(layout);
     HotKeyAlign(layout);
     WriteWindowSetting("Size", std::to_string(size_));
+    // The window grew or shrank about its top left corner, which the follow
+    // timer watches: the tape is put beside the new edge here.
+    Follow();
 }
 
 void CalculatorWindow::PlaceIndicators(const SizeLayout& layout) {

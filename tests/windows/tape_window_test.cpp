@@ -343,6 +343,15 @@ TEST_F(TapeWindowTest, TheTapeFollowsTheCalculatorAndGoesLeftNearTheScreenEdge) 
     EXPECT_EQ(Tape().pos(), minimizedAt);
 }
 
+TEST_F(TapeWindowTest, ChangingTheSizeMovesTheTapeToTheCalculatorsNewEdge) {
+    ShowTape();
+    MoveCalculator(10, 30);
+    // The calculator's top left corner stays where it was: the follow timer
+    // alone would not see the change.
+    window->ApplySize(window->CurrentSize() == 1 ? 2 : 1);
+    EXPECT_EQ(Tape().frameGeometry().topLeft(), QPoint(window->frameGeometry().right() + 1, window->frameGeometry().top()));
+}
+
 TEST_F(TapeWindowTest, MinimizingTheCalculatorMinimizesTheTapeAndRestoringLeavesIt) {
     ShowTape();
     window->showMinimized();
