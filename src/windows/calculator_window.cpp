@@ -237,7 +237,12 @@ bool CalculatorWindow::Start() {
     PlaceOnScreen();   // once more, now that the window system's frame is known
     // On a screen of another pixel density the pictures drawn for it are loaded.
     connect(windowHandle(), &QWindow::screenChanged, this, [this] { ReloadPictures(); });
-    if (tapeAction_->isChecked()) tape_->show();
+    if (tapeAction_->isChecked()) {
+        tape_->show();
+        // The tape stands beside the calculator; the keyboard stays with the
+        // calculator, as when the tape is shown before it.
+        activateWindow();
+    }
     Follow();
     followTimer_ = new QTimer(this);
     followTimer_->setInterval(50);

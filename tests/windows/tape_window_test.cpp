@@ -395,6 +395,9 @@ TEST_F(TapeStartTest, StartUpShowsTheTapeBesideTheCalculatorWhenViewTapeIsTrue) 
     EXPECT_TRUE(window->TapeAction()->isChecked());
     EXPECT_EQ(window->Tape()->frameGeometry().left(), window->frameGeometry().right() + 1);
     EXPECT_EQ(window->Tape()->windowTitle(), QStringLiteral("Joistline Pro for Windows"));
+    // The keyboard works the calculator from the start.
+    QTest::qWait(50);
+    EXPECT_EQ(QApplication::activeWindow(), window.get());
 }
 
 }  // namespace
