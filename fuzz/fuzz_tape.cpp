@@ -20,15 +20,17 @@ namespace {
 }
 
 // The file writes only the first double quote of a cell as the character
-// 168; a later one followed by a comma or a line end reads as the end of the
+// 168; a later one that, with the field's closing quote after the cell, is
+// followed by a comma and a double quote or by CR LF reads as the end of the
 // field. Such a cell cannot make the journey; the save-and-load is then
 // refused as a whole, which the check below also holds.
 bool FileCanCarry(const jl::TapeCells& cells) {
     for (const std::string& cell : cells) {
         const size_t first = cell.find('"');
         if (first == std::string::npos) continue;
-        for (size_t at = cell.find('"', first + 1); at != std::string::npos; at = cell.find('"', at + 1)) {
-            if (at + 1 < cell.size() && (cell[at + 1] == ',' || cell[at + 1] == '\r' || cell[at + 1] == '\n')) return false;
+        const std::string written = cell + '"';
+        for (size_t at = written.find('"', first + 1); at + 1 < written.size(); at = written.find('"', at + 1)) {
+            if (written.compare(at + 1, 2, ",\"") == 0 || written.compare(at + 1, 2, "\r\n") == 0) return false;
         }
     }
     return true;
