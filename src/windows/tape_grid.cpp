@@ -1,5 +1,6 @@
 #include "windows/tape_grid.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QPaintEvent>
@@ -9,6 +10,8 @@
 
 #include <algorithm>
 #include <climits>
+
+#include "windows/tape_grid_accessible.h"
 
 namespace jl {
 
@@ -76,6 +79,7 @@ private:
 }  // namespace
 
 TapeGrid::TapeGrid(QWidget* parent) : QAbstractItemView(parent) {
+    InstallTapeGridAccessibility();
     setVerticalScrollBar(new TapeScrollBar(Qt::Vertical, this));
     setHorizontalScrollBar(new TapeScrollBar(Qt::Horizontal, this));
     widths_.fill(64);
@@ -246,6 +250,16 @@ void TapeGrid::rowsInserted(const QModelIndex& parent, int start, int end) {
     // Only new rows that show need painting; the rest of the grid stands.
     const QRect added(0, start * rowHeight_ - verticalOffset(), viewport()->width(), (end - start + 1) * rowHeight_);
     if (added.intersects(viewport()->rect())) viewport()->update(added);
+}
+
+void TapeGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QAbstractItemView::currentChanged(current, previous);
+    // A screen reader follows the current cell.
+    if (QAccessible::isActive() && current.isValid() && hasFocus()) {
+        QAccessibleEvent event(this, QAccessible::Focus);
+        event.setChild(current.row() * kColumns + current.column());
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TapeGrid::scrollContentsBy(int dx, int dy) {

@@ -3,7 +3,7 @@
 // number times that height: adding a row at the bottom and scrolling cost
 // the same on a tape of ten rows or a hundred thousand, and only the rows in
 // view are ever painted. Selection, the current cell, keyboard moves and
-// mouse dragging are the item view's own.
+// mouse dragging are the item view's own; screen readers see a table.
 #pragma once
 
 #include <QAbstractItemView>
@@ -43,6 +43,7 @@ protected:
     void updateGeometries() override;
     void rowsInserted(const QModelIndex& parent, int start, int end) override;
     void scrollContentsBy(int dx, int dy) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     int Rows() const;

@@ -1,6 +1,7 @@
 // The tape's grid on its own, over a plain model: where cells are, what a
 // drag and the keyboard select, what is painted, and a scroll bar that looks
 // exactly like an ordinary one.
+#include <QAccessible>
 #include <QApplication>
 #include <QCursor>
 #include <QImage>
@@ -149,6 +150,44 @@ TEST_F(TapeGridTest, TheScrollBarLooksLikeAnOrdinaryOneWhereverItsSliderIs) {
         const QImage theirs = ordinary.grab().toImage().convertToFormat(QImage::Format_RGB32);
         EXPECT_TRUE(ours == theirs) << "value " << bar->value();
     }
+}
+
+TEST_F(TapeGridTest, AScreenReaderReadsATableOfCellsWithTheSelection) {
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&grid);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->role(), QAccessible::Table);
+    QAccessibleTableInterface* cells = table->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(cells->rowCount(), 100);
+    EXPECT_EQ(cells->columnCount(), 4);
+    EXPECT_EQ(table->childCount(), 400);
+
+    QAccessibleInterface* number = cells->cellAt(3, 0);
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->role(), QAccessible::Cell);
+    EXPECT_EQ(number->text(QAccessible::Name), QStringLiteral("3."));
+    EXPECT_EQ(table->child(3 * 4 + 2)->text(QAccessible::Name), QStringLiteral("+"));
+    EXPECT_EQ(table->indexOfChild(number), 12);
+    EXPECT_EQ(number->tableCellInterface()->rowIndex(), 3);
+    EXPECT_EQ(cells->cellAt(3, 0), number);   // the same cell each time
+    EXPECT_EQ(number->rect().size(), grid.visualRect(model.index(3, 0)).size());
+    EXPECT_EQ(table->childAt(number->rect().center().x(), number->rect().center().y()), number);
+
+    EXPECT_FALSE(number->state().selected);
+    grid.selectionModel()->select(QItemSelection(model.index(3, 0), model.index(4, 3)), QItemSelectionModel::Select);
+    EXPECT_TRUE(number->state().selected);
+    EXPECT_EQ(cells->selectedCellCount(), 8);
+    EXPECT_EQ(cells->selectedRows(), (QList<int>{3, 4}));
+    EXPECT_TRUE(cells->unselectRow(4));
+    EXPECT_FALSE(cells->isRowSelected(4));
+    EXPECT_EQ(cells->cellAt(100, 0), nullptr);
+
+    AddRows(1);
+    EXPECT_EQ(cells->rowCount(), 101);
+    EXPECT_EQ(cells->cellAt(100, 0)->text(QAccessible::Name), QStringLiteral("100."));
+    model.setRowCount(0);   // cleared: the old cells are gone
+    EXPECT_EQ(cells->rowCount(), 0);
+    EXPECT_EQ(cells->cellAt(3, 0), nullptr);
 }
 
 TEST(TapeCellPainterTest, TextIsMeasuredAsTheFontMeasuresIt) {
