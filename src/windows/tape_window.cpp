@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <cmath>
@@ -89,6 +90,9 @@ void TapeWindow::BuildControls() {
     arial.setPointSize(12);
     company_->setFont(arial);
     company_->setGeometry(TwipsToPx(120), TwipsToPx(120), TwipsToPx(4095), TwipsToPx(720));
+    // A narrow margin lets two lines of 12-point text, the placeholder's
+    // two, fit the box without a scroll bar.
+    company_->document()->setDocumentMargin(2);
     company_->installEventFilter(this);
     connect(company_, &QPlainTextEdit::textChanged, this, [this] { CompanyChanged(); });
 

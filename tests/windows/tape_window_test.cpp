@@ -152,6 +152,7 @@ TEST_F(TapeWindowTest, ThePlaceholderGoesWhenTheBoxIsEnteredAndCompanyInfoFollow
     QPlainTextEdit* box = Tape().CompanyBox();
     EXPECT_EQ(box->toPlainText(), QStringLiteral("Company name or project name (optional)"));
     EXPECT_EQ(box->palette().color(QPalette::Text), QColor(0xB0, 0xB0, 0xB0));
+    EXPECT_FALSE(box->verticalScrollBar()->isVisible());   // both of its lines fit
     box->setFocus();
     QApplication::processEvents();
     EXPECT_TRUE(box->toPlainText().isEmpty());
