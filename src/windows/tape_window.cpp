@@ -12,6 +12,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QRegularExpression>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -305,6 +307,15 @@ void TapeWindow::ToggleGridlines() { SetGridlines(!grid_->showGrid()); }
 std::string TapeWindow::CompanyText() const { return ToLatin1(company_->toPlainText()); }
 
 void TapeWindow::CompanyChanged() {
+    // The tape, its file and its settings hold single-byte text: a character
+    // beyond it shows as the "?" it will be saved and printed as. Each
+    // replacement comes back here, and the last one writes the setting.
+    static const QRegularExpression beyondLatin1(QStringLiteral("[^\\x{0}-\\x{FF}]"));
+    const QTextCursor beyond = company_->document()->find(beyondLatin1);
+    if (!beyond.isNull()) {
+        QTextCursor(beyond).insertText(QStringLiteral("?"));
+        return;
+    }
     const bool placeholder = company_->toPlainText() == QLatin1String(kCompanyPlaceholder);
     QPalette ink = company_->palette();
     ink.setColor(QPalette::Text, placeholder ? kPlaceholderGrey : QColor(Qt::black));

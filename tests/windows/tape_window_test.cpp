@@ -159,6 +159,9 @@ TEST_F(TapeWindowTest, ThePlaceholderGoesWhenTheBoxIsEnteredAndCompanyInfoFollow
     EXPECT_EQ(Stored("CompanyInfo"), "");
     QTest::keyClicks(box, QStringLiteral("Smith Framing"));
     EXPECT_EQ(Stored("CompanyInfo"), "Smith Framing");
+    box->insertPlainText(QStringLiteral(" \u20AC\u00E9"));   // pasted; the euro sign is beyond the tape's characters
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("Smith Framing ?\u00E9"));
+    EXPECT_EQ(Stored("CompanyInfo"), "Smith Framing ?\xE9");
     EXPECT_EQ(box->palette().color(QPalette::Text), QColor(Qt::black));
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Delete);
