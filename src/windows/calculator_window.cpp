@@ -46,7 +46,7 @@ QRect ToRect(const PixelRect& r) { return QRect(Px(r.left), Px(r.top), Px(r.widt
 }  // namespace
 
 CalculatorWindow::CalculatorWindow(QtPlatform& platform, WindowSetup setup)
-    : platform_(platform), setup_(std::move(setup)) {
+    : platform_(platform), setup_(std::move(setup)), tapePrompts_(setup_.prompts) {
     if (!setup_.prompts.ask || !setup_.prompts.error) setup_.prompts = WindowPrompts::MessageBoxes(this);
     setWindowTitle(QString::fromLatin1(kTitle));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -72,7 +72,9 @@ CalculatorWindow::~CalculatorWindow() {
 void CalculatorWindow::CreateTapeWindow() {
     TapeWindowSetup tape;
     tape.applicationName = setup_.applicationName;
-    tape.prompts = setup_.prompts;
+    // The tape window's questions stand over the tape window unless the
+    // caller gave prompts of its own.
+    tape.prompts = tapePrompts_;
     tape.programFolder = setup_.programFolder;
     tape.chooseFile = setup_.chooseTapeFile;
     tape.printer = setup_.tapePrinter;

@@ -173,6 +173,7 @@ private:
 
     QtPlatform& platform_;
     WindowSetup setup_;
+    WindowPrompts tapePrompts_;   // the prompts the caller gave, for the tape window
     QWidget* area_ = nullptr;
     QLabel* photo_ = nullptr;
     std::array<QLabel*, 4> overlays_{};

@@ -6,10 +6,12 @@
 #include <QClipboard>
 #include <QFile>
 #include <QKeySequence>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QScrollBar>
 
 #include <csignal>
@@ -103,6 +105,21 @@ TEST_F(TapeWindowTest, AGridThatHasNotStoppedGrowingShowsEveryRowWithoutScrollBa
     EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
     EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
     EXPECT_TRUE(grid->viewport()->rect().contains(grid->visualRect(grid->model()->index(0, 0))));
+}
+
+TEST_F(WindowTest, TheTapeWindowsQuestionsStandOverTheTapeWindow) {
+    realMessageBoxes = true;
+    ASSERT_TRUE(Start());
+    window->TapeAction()->trigger();
+    QWidget* owner = nullptr;
+    QTimer::singleShot(0, [&owner] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        owner = box->parentWidget();
+        box->button(QMessageBox::No)->click();
+    });
+    window->Tape()->ClearButton()->click();
+    EXPECT_EQ(owner, window->Tape());
 }
 
 TEST_F(TapeWindowTest, AWideCellWidensItsColumnAndTheGridAndAClearPutsTheLimitsBack) {

@@ -41,13 +41,15 @@ protected:
             setup.sevenSegmentFace = faces.first;
             setup.fourteenSegmentFace = faces.second;
         }
-        setup.prompts.ask = [this](const QString& title, const QString& text) {
-            questions.push_back(title + QStringLiteral(" | ") + text);
-            return answerYes;
-        };
-        setup.prompts.error = [this](const QString& title, const QString& text) {
-            errors.push_back(title + QStringLiteral(" | ") + text);
-        };
+        if (!realMessageBoxes) {
+            setup.prompts.ask = [this](const QString& title, const QString& text) {
+                questions.push_back(title + QStringLiteral(" | ") + text);
+                return answerYes;
+            };
+            setup.prompts.error = [this](const QString& title, const QString& text) {
+                errors.push_back(title + QStringLiteral(" | ") + text);
+            };
+        }
         // The shell opens nothing in a test; it records what it was handed.
         setup.shell.defaultApplication = [](const QString&) { return std::optional<QString>(QStringLiteral("app")); };
         setup.shell.open = [this](const QUrl& address) {
@@ -120,6 +122,7 @@ protected:
     std::vector<QString> questions;
     std::vector<QString> errors;
     bool answerYes = true;
+    bool realMessageBoxes = false;   // the window's own message boxes instead of the recorders
     std::pair<QString, QString> faces;   // other display faces than the installed ones
     std::vector<QUrl> opened;
     QStringList fileDialogs;
