@@ -34,11 +34,15 @@ bool TapeCellPainter::Drawable(const QString& text, const QFont& font) const {
     return true;
 }
 
-int TapeCellPainter::TextWidth(const QString& text, const QFont& font) const {
-    if (!Drawable(text, font)) return QFontMetrics(font).horizontalAdvance(text);
+qreal TapeCellPainter::TableWidth(const QString& text) const {
     qreal width = 0;
     for (QChar ch : text) width += advances_[ch.unicode()];
-    return qRound(width);
+    return width;
+}
+
+int TapeCellPainter::TextWidth(const QString& text, const QFont& font) const {
+    if (!Drawable(text, font)) return QFontMetrics(font).horizontalAdvance(text);
+    return qRound(TableWidth(text));
 }
 
 void TapeCellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
@@ -70,9 +74,7 @@ void TapeCellPainter::paint(QPainter* painter, const QStyleOptionViewItem& optio
         return;
     }
 
-    qreal width = 0;
-    for (QChar ch : text) width += advances_[ch.unicode()];
-    qreal x = (alignment & Qt::AlignRight) ? box.right() + 1 - width : box.left();
+    qreal x = (alignment & Qt::AlignRight) ? box.right() + 1 - TableWidth(text) : box.left();
     const qreal baseline = box.top() + (box.height() - (raw_.ascent() + raw_.descent())) / 2 + raw_.ascent();
     // Only the glyphs that lie wholly inside the cell are drawn.
     QVarLengthArray<quint32, 32> glyphs;

@@ -26,6 +26,8 @@ public:
     int TextWidth(const QString& text, const QFont& font) const;
 
 private:
+    // The width of `text` from the glyph table; only for drawable text.
+    qreal TableWidth(const QString& text) const;
     // Whether every character of `text` is in the glyph table of `font`.
     bool Drawable(const QString& text, const QFont& font) const;
     // The glyph table for `font`, built when the font is new.
