@@ -8,7 +8,7 @@
 #include "cli/key_tokens.h"
 #include "engine/dispatch.h"
 #include "engine/power.h"
-#include "engine/state.h"
+#include "machine/state.h"
 #include "platform/memory_platform.h"
 #include "tape/tape.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/power.h"
-#include "engine/state.h"
+#include "machine/state.h"
 #include "platform/file_io.h"
 #include "platform/memory_platform.h"
 #include "tape/tape.h"

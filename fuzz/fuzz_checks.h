@@ -8,9 +8,9 @@
 
 #include "display/panel.h"
 #include "engine/dispatch.h"
-#include "engine/state.h"
+#include "machine/state.h"
 #include "platform/memory_platform.h"
-#include "platform/platform.h"
+#include "machine/platform.h"
 
 namespace jl::fuzz {
 

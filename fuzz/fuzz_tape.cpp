@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/state.h"
+#include "machine/state.h"
 #include "platform/memory_platform.h"
 #include "tape/tape.h"
 #include "tape/tape_file.h"

@@ -13,7 +13,7 @@
 #include "display/panel.h"
 #include "engine/dispatch.h"
 #include "engine/power.h"
-#include "engine/state.h"
+#include "machine/state.h"
 #include "platform/memory_platform.h"
 #include "tape/tape.h"
 

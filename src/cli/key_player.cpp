@@ -15,7 +15,7 @@
 #include "engine/dispatch.h"
 #include "engine/paste.h"
 #include "engine/power.h"
-#include "engine/state.h"
+#include "machine/state.h"
 #include "platform/file_io.h"
 #include "platform/ini_settings.h"
 #include "platform/memory_platform.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/keys.h"
+#include "machine/keys.h"
 
 namespace jl {
 

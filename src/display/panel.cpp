@@ -4,15 +4,15 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "display/words.h"
-#include "engine/calc_error.h"
-#include "engine/state.h"
+#include "machine/words.h"
+#include "machine/calc_error.h"
+#include "machine/state.h"
 #include "numbers/chain.h"
 #include "numbers/entry.h"
 #include "numbers/formatting.h"
-#include "numbers/registers.h"
+#include "machine/registers.h"
 #include "numbers/units.h"
-#include "platform/platform.h"
+#include "machine/platform.h"
 #include "tape/tape_row.h"
 
 namespace jl {
@@ -200,7 +200,7 @@ std::string ComposePreferenceText() {
         case 0:
             return "0";
         default:
-            return ComposeMessage();
+            return ComposeMessage(gPanel.giDisplayMessage);
     }
 }
 
@@ -304,12 +304,9 @@ bool ComposeValue(std::string& text) {
     gPanel.gbNegative = x.dValue < 0.0;
     x.dValue = std::fabs(x.dValue);
     const bool fit = FitToDisplay();
-    if (x.dValue >= 1e77) {
-        gPanel.giDisplayMessage = kMsgOverflow;
-        gPanel.gbExtendedDigits = false;
-        text = ComposeMessage();
-        return true;
-    }
+    // Too large to show: the refresh fails, and the key cycle shows the
+    // overflow as its message.
+    if (x.dValue >= 1e77) RaiseCalcError(kMsgOverflow);
     if (!fit) {
         text = " 0FL0  ";
         return true;
@@ -378,78 +375,49 @@ std::string ComposeReading(std::string t, bool eighthDigit, bool negative) {
 
 }  // namespace
 
-double ReadNumber(const std::string& text) {
-    // Leading blanks are skipped; the reading stops at the first character
-    // that cannot continue a number.
-    size_t i = text.find_first_not_of(' ');
-    if (i == std::string::npos) return 0.0;
-    std::string number;
-    if (text[i] == '-' || text[i] == '+') number += text[i++];
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9') {
-            number += c;
-        } else if (c == '.' && !point) {
-            point = true;
-            number += c;
-        } else {
-            break;
-        }
-    }
-    return std::atof(number.c_str());
-}
-
-void SetLeftWord(const std::string& word) {
-    gPanel.gsLeftWord = word;
-    gKey.gbResultFlag = true;
-}
-
-void ClearAnnunciators() {
-    gPanel.gabAnnunciator.fill(false);
-    gPanel.warningIndicator = false;
-    gPanel.gsLeftWord = "    ";
-}
-
-std::string ComposeMessage() {
-    ResetEntry();
-    ClearChain();
-    gChain.giLastOperator = -1;
-    ClearModifiers(kModConv | kModStore | kModRcl | kModFresh);
-    const int code = gPanel.giDisplayMessage;
-    std::string text;
-    if (code == kMsgUnimplemented) {
-        text = "Unimplemented";
-    } else if (code == kMsgInternal) {
-        text = "**RunTime** ";
-    } else if (code == kMsgRuntime) {
+std::string ComposeMessage(int code) {
+    if (code == kMsgUnimplemented) return "Unimplemented";
+    if (code == kMsgInternal) return "**RunTime** ";
+    if (code == kMsgRuntime) {
         const int number = gKey.giRuntimeError;
-        text = "**RunTime** " + (number >= 0 ? " " + std::to_string(number) : std::to_string(number));
-    } else if (code == kMsgModelVersion || code == kMsgModel) {
+        return "**RunTime** " + (number >= 0 ? " " + std::to_string(number) : std::to_string(number));
+    }
+    if (code == kMsgModelVersion || code == kMsgModel) {
         const std::string model = gMachine.giCalcModel == 1 ? "K394" : "K217";
-        text = code == kMsgModelVersion ? model + " 1.2" : model + "   ";
+        return code == kMsgModelVersion ? model + " 1.2" : model + "   ";
+    }
+    if (IsErrorMessage(code)) {
+        const std::string word = ErrorLeftWord(code);
+        return Trim(word).empty() ? "Error " + std::to_string(code) : "Error ";
+    }
+    if (code >= 128 && code <= 145) return gasMessageWord[static_cast<size_t>(code - 128)];
+    return {};
+}
+
+namespace {
+
+// The pending message on the panel: its text, with the model's left word or
+// the error word and nothing else lit; the message is then shown.
+std::string ComposePendingMessage() {
+    const int code = gPanel.giDisplayMessage;
+    if (code == kMsgModelVersion || code == kMsgModel) {
         gPanel.gsLeftWord = "3_20";
         if (gMachine.gbJumperAnnunciator) Flag(kAnnPer) = true;
-    } else if (code >= 1 && code <= 127) {
+    } else if (IsErrorMessage(code)) {
         ClearAnnunciators();
-        text = "Error ";
         gPanel.gsLeftWord = ErrorLeftWord(code);
-        if (Trim(gPanel.gsLeftWord).empty()) text += std::to_string(code);
-        TapeRow(kTapeError, gPanel.gsLeftWord + " ERROR", "", "", "");
-        gKey.giLastKey = kNoKey;
-    } else if (code >= 128 && code <= 145) {
-        text = gasMessageWord[static_cast<size_t>(code - 128)];
     }
     gPanel.giDisplayMessage = 0;
     gPanel.messageComposed = true;
-    X() = DimValue{};
-    return text;
+    return ComposeMessage(code);
 }
+
+}  // namespace
 
 std::string ComposeMainField() {
     std::string text;
     if (gPanel.giDisplayMessage != 0) {
-        text = ComposeMessage();
+        text = ComposePendingMessage();
         gPanel.gsPrefText = text;
     } else if (gPrefs.gbPrefMode) {
         text = ComposePreferenceText();
@@ -542,7 +510,5 @@ void RefreshDisplay() {
     }
     ClearAnnunciators();
 }
-
-const std::string& DisplayField(int index) { return gPanel.fields[static_cast<size_t>(index)]; }
 
 }  // namespace jl

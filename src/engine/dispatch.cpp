@@ -4,14 +4,17 @@
 #include <new>
 
 #include "display/panel.h"
-#include "engine/calc_error.h"
+#include "machine/calc_error.h"
 #include "engine/key_table.h"
 #include "engine/power.h"
 #include "engine/review.h"
-#include "engine/state.h"
+#include "machine/state.h"
 #include "numbers/arithmetic.h"
+#include "machine/registers.h"
+#include "machine/words.h"
 #include "numbers/chain.h"
-#include "platform/platform.h"
+#include "numbers/entry.h"
+#include "machine/platform.h"
 #include "tape/tape_keys.h"
 #include "tape/tape_row.h"
 
@@ -123,6 +126,28 @@ void RecordFailure(int16_t code, int number) {
     if (code == kMsgRuntime) gKey.giRuntimeError = number;
 }
 
+// A message about to be shown ends what the key was doing: the entry, the
+// chain and the pending prefixes go, an error writes its tape row and
+// forgets the last key, and the work register is zeroed.
+void TakeMessage() {
+    const int code = gPanel.giDisplayMessage;
+    ResetEntry();
+    ClearChain();
+    gChain.giLastOperator = -1;
+    ClearModifiers(kModConv | kModStore | kModRcl | kModFresh);
+    if (IsErrorMessage(code)) {
+        TapeRow(kTapeError, std::string(ErrorLeftWord(code)) + " ERROR", "", "", "");
+        gKey.giLastKey = kNoKey;
+    }
+    X() = DimValue{};
+}
+
+// The display recomposed, showing the pending message if there is one.
+void RefreshShowingMessage() {
+    if (gPanel.giDisplayMessage != 0) TakeMessage();
+    Guarded([] { RefreshDisplay(); });
+}
+
 }  // namespace
 
 void KeyDispatch(KeyIndex key) {
@@ -132,6 +157,8 @@ void KeyDispatch(KeyIndex key) {
     if (!gKey.gbPowerOn && key != kOnClear) return;
     const bool percentKey = key == kPercent && !ModifierPending(kModConv);
     Guarded([key] { RunKey(key); });
+    // The rows the key asked for, before its refresh changes the display.
+    WriteRequestedRows();
     // A percent result counts as entered only for the key right after %.
     if (!percentKey && !IsPrefixKey(key)) gKey.gbPercentResult = false;
     const bool failed = gPanel.giDisplayMessage != 0;
@@ -147,9 +174,9 @@ void KeyDispatch(KeyIndex key) {
 }
 
 void RefreshShowingFailure() {
-    Guarded([] { RefreshDisplay(); });
+    RefreshShowingMessage();
     // A failure while composing shows as a message of its own.
-    if (gPanel.giDisplayMessage != 0) Guarded([] { RefreshDisplay(); });
+    if (gPanel.giDisplayMessage != 0) RefreshShowingMessage();
 }
 
 void KeyOnClearOutsideCycle() {
@@ -201,15 +228,6 @@ void CalcKeyPressFromPad(KeyIndex key) {
         // Rcl Rcl or MR/C recalled the memory.
         if (key == kRcl && gKey.giLastKey == kRcl && !ModifierPending(kModRcl)) MemoryRecallRow();
     });
-}
-
-void MarkPrefixRun(int16_t bit) {
-    if (ModifierPending(bit)) {
-        if (!gKey.gbPrefixRun) gKey.giKeyRepeat = 0;
-        gKey.gbPrefixRun = true;
-    } else if (gKey.giKeyRepeat == 0) {
-        gKey.gbPrefixRun = false;
-    }
 }
 
 }  // namespace jl

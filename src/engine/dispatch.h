@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/keys.h"
+#include "machine/keys.h"
 
 namespace jl {
 
@@ -38,8 +38,5 @@ void KeyOnClearOutsideCycle();
 // First and second function handlers of the two shipped models.
 void KeyPlain(KeyIndex key);
 void KeyShifted(KeyIndex key);
-
-// Starts or continues a run of presses begun after the prefix `bit`.
-void MarkPrefixRun(int16_t bit);
 
 }  // namespace jl

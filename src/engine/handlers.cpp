@@ -1,16 +1,17 @@
 // The first- and second-function handlers of the standard and trig models:
 // each key index goes to the operation of its Part.
 #include "display/panel.h"
-#include "engine/calc_error.h"
+#include "machine/calc_error.h"
 #include "engine/dispatch.h"
 #include "engine/power.h"
 #include "engine/review.h"
-#include "engine/state.h"
+#include "machine/state.h"
 #include "numbers/arithmetic.h"
 #include "numbers/chain.h"
 #include "numbers/entry.h"
 #include "numbers/memory.h"
-#include "numbers/registers.h"
+#include "machine/registers.h"
+#include "engine/conv_digit_keys.h"
 #include "numbers/unit_keys.h"
 #include "numbers/units.h"
 #include "settings/preferences.h"
@@ -182,7 +183,14 @@ void KeyPlain(KeyIndex key) {
         case kMultiply: OperatorKeyPress(3); return;
         case kEquals: EqualsKeyPress(); return;
         case kPoint: PointKeyPress(); return;
-        case kStore: StoreKey(); return;
+        case kStore:
+            // Store steps through the preference mode while it is on.
+            if (gPrefs.gbPrefMode) {
+                PrefMode();
+            } else {
+                StoreKey();
+            }
+            return;
         case kPercent: PercentKey(); return;
         case kFractionBar: FractionBarKey(); return;
         case kBackspace: BackspaceKey(); return;

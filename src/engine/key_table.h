@@ -1,7 +1,7 @@
 // The key table of every model index: captions, second labels, unit flags.
 #pragma once
 
-#include "engine/state.h"
+#include "machine/state.h"
 
 namespace jl {
 

@@ -3,8 +3,8 @@
 #include "display/panel.h"
 #include "engine/dispatch.h"
 #include "engine/review.h"
-#include "engine/state.h"
-#include "platform/platform.h"
+#include "machine/state.h"
+#include "machine/platform.h"
 
 namespace jl {
 

@@ -1,17 +1,17 @@
 #include "engine/power.h"
 
 #include "display/panel.h"
-#include "engine/calc_error.h"
+#include "machine/calc_error.h"
 #include "engine/dispatch.h"
 #include "engine/key_table.h"
 #include "engine/review.h"
-#include "engine/state.h"
+#include "machine/state.h"
 #include "numbers/chain.h"
 #include "numbers/entry.h"
 #include "numbers/memory.h"
-#include "numbers/registers.h"
+#include "machine/registers.h"
 #include "numbers/units.h"
-#include "platform/platform.h"
+#include "machine/platform.h"
 #include "settings/store.h"
 #include "tape/tape.h"
 #include "tape/tape_row.h"
@@ -21,29 +21,21 @@ namespace jl {
 
 namespace {
 
-enum Jumper : int { kJP1 = 0, kJP2 = 1, kJP3 = 2, kJP4 = 3, kJP5 = 4, kOneSecondDisplay = 5, kIgnoreUnit = 6 };
+// The working registers of the trade functions cleared (with the stored
+// values put back at level 2), then the trade functions' own state: the
+// solvers' histories emptied and a pitch the user entered put back.
+void ClearWorkingRegisters(int level) {
+    RestoreStoredDefaults(level);
+    ClearTradeState();
+}
 
 }  // namespace
 
-void ClearEntry() {
-    gPrefs.gixDenominatorAccuracy = gPrefs.gixPermanentDenominatorAccuracy;
-    gPrefs.gbIsExponentEnabled = gPrefs.gbIsPermExponentEnabled;
-    WriteModelBool("gbIsExponentEnabled-", gPrefs.gbIsExponentEnabled);
-    WriteModelInt("gixDenominatorAccuracy-", gPrefs.gixDenominatorAccuracy);
-    gKey.gbPrefixRun = false;
-    gKey.gbPercentResult = false;
-    if (!gEntry.gbEntryActive) {
-        gChain.giLastOperator = -1;
-        if (CurrentOperator() == 5) {
-            ClearRegister(kLastRight);
-            ClearRegister(kLastLeft);
-            ClearChain();
-        }
-    }
-    ResetEntry();
-    ClearModifiers(kModFresh);
-    gEntry.clearedSinceKey = true;
-}
+namespace {
+
+enum Jumper : int { kJP1 = 0, kJP2 = 1, kJP3 = 2, kJP4 = 3, kJP5 = 4, kOneSecondDisplay = 5, kIgnoreUnit = 6 };
+
+}  // namespace
 
 void ClearAll() {
     gPanel.gbDecimalFeetInch = false;
@@ -54,7 +46,7 @@ void ClearAll() {
     ReviewClear();
     ClearRegister(kLastRight);
     ClearRegister(kLastLeft);
-    RestoreStoredDefaults(0);
+    ClearWorkingRegisters(0);
     ClearEntry();
     ClearChain();
 }
@@ -62,7 +54,7 @@ void ClearAll() {
 void PowerOnClear() {
     gKey.giLastKey = kNoKey;
     gKey.giKeyRepeat = 0;
-    RestoreStoredDefaults(1);
+    ClearWorkingRegisters(1);
     gKey.giModifiers = 0;
     ClearAll();
 }
@@ -104,7 +96,7 @@ void ResetRegisters() {
     SaveStoredValue("M2", kMemory1 + 1);
     SaveStoredValue("M3", kMemory1 + 2);
     gKey.giPrevKeyPhase = 0;
-    RestoreStoredDefaults(2);
+    ClearWorkingRegisters(2);
     PowerOnClear();
     ResetTradeState();
 }

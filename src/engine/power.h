@@ -3,13 +3,12 @@
 
 #include <string>
 
-#include "engine/keys.h"
+#include "machine/keys.h"
 
 namespace jl {
 
 void KeyOnClear();
 void PowerOff(bool clearMemory);
-void ClearEntry();
 void ClearAll();
 void PowerOnClear();
 void ResetRegisters();

@@ -3,36 +3,14 @@
 #include <cstdio>
 
 #include "display/panel.h"
-#include "engine/calc_error.h"
-#include "engine/state.h"
+#include "machine/calc_error.h"
+#include "machine/state.h"
 #include "numbers/chain.h"
+#include "numbers/review_record.h"
 #include "numbers/entry.h"
-#include "numbers/registers.h"
+#include "machine/registers.h"
 
 namespace jl {
-
-namespace {
-
-ReviewEntry& Slot(int16_t slot) { return gReview.entries[static_cast<size_t>(slot & (kReviewSize - 1))]; }
-
-constexpr int16_t kPercentMark = 32;
-
-}  // namespace
-
-int16_t ReviewHeld() { return gReview.count < kReviewSize ? gReview.count : static_cast<int16_t>(kReviewSize); }
-
-void ReviewRecord(int r, int16_t op) {
-    if (gKey.gbNoReviewRecord) return;
-    ReviewEntry& entry = Slot(gReview.writePos);
-    entry.Value = Reg(r);
-    entry.Operator = op;
-    // Past 32767 the count steps back by a multiple of 100, so the two digits
-    // shown run on and the ring stays full.
-    gReview.count = static_cast<int16_t>(gReview.count == 32767 ? 32668 : gReview.count + 1);
-    entry.Sequence = gReview.count;
-    if (op == 4 || op == 5) gReview.lastTotalPos = gReview.writePos;
-    gReview.writePos = static_cast<int16_t>((gReview.writePos + 1) % kReviewSize);
-}
 
 void ReviewShow() {
     const int16_t held = ReviewHeld();
@@ -42,7 +20,7 @@ void ReviewShow() {
     view %= held;
     if (view < 0) view += held;
     gReview.viewPos = static_cast<int16_t>(view);
-    const ReviewEntry& entry = Slot(gReview.viewPos);
+    const ReviewEntry& entry = ReviewSlot(gReview.viewPos);
 
     ResetEntry();
     X() = entry.Value;
@@ -93,15 +71,4 @@ void ReviewLeave() {
     gReview.viewPos = static_cast<int16_t>(gReview.writePos - 1);
     ReviewShow();
 }
-
-void ReviewClear() {
-    const DimValue shown = DisplayValue();
-    gReview = ReviewState{};
-    gKey.gbTapeReview = false;
-    DisplayValue() = shown;
-}
-
-void ReviewWrite(int16_t slot, int r) { Slot(slot).Value = Reg(r); }
-int16_t ReviewWritePosition() { return gReview.writePos; }
-
 }  // namespace jl

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "engine/calc_error.h"
-#include "numbers/registers.h"
+#include "machine/calc_error.h"
+#include "machine/registers.h"
 #include "numbers/units.h"
-#include "settings/store.h"
-#include "trade/trigonometry.h"
+#include "machine/settings_access.h"
+#include "numbers/angles.h"
 
 namespace jl {
 

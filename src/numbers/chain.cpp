@@ -2,27 +2,22 @@
 
 #include <cmath>
 
-#include "display/panel.h"
-#include "engine/calc_error.h"
-#include "engine/power.h"
-#include "engine/review.h"
-#include "engine/state.h"
+#include "machine/panel_fields.h"
+#include "machine/calc_error.h"
+#include "numbers/review_record.h"
+#include "machine/state.h"
 #include "numbers/arithmetic.h"
 #include "numbers/entry.h"
 #include "numbers/formatting.h"
-#include "numbers/registers.h"
+#include "machine/registers.h"
 #include "numbers/units.h"
-#include "tape/tape_row.h"
-#include "tape/tape_text.h"
 
 namespace jl {
 
-using namespace tape_text;
 
 namespace {
 
 constexpr int16_t kLastChainIndex = 19;
-constexpr int16_t kPercentMark = 32;
 
 void Advance() {
     if (gChain.giChainIndex < kLastChainIndex) ++gChain.giChainIndex;
@@ -239,7 +234,7 @@ void PercentKey() {
     fraction.dValue = p.dValue / 100.0;
     const int16_t o = CurrentOperator();
     if (IsArithmeticOperator(o)) {
-        TapeRow(kTapePercent, WithUserSeparator(FormatDecimal(p.dValue, 7, "######")), "%", OperatorSign(o), "");
+        RequestTapeRow(kTapePercent, WithUserSeparator(FormatDecimal(p.dValue, 7, "######")), "%", OperatorSign(o), "");
         ReviewRecord(kX, static_cast<int16_t>(o + kPercentMark));
         if (o == kOpMultiply || o == kOpDivide) {
             LoadX(DisplayRegister());
@@ -295,7 +290,7 @@ void ChangeSignKey() {
 }
 
 void CostKey() {
-    TapeRow(kTapeCost, DisplayField(kMainField), "", "", "");
+    RequestTapeRow(kTapeCost, DisplayField(kMainField), "", "", "");
     FinishEntry(5);
     if (!IsPlain(X())) RaiseCalcError(kMsgDimension);
     if (gChain.giChainIndex > 0) {

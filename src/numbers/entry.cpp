@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "display/panel.h"
-#include "engine/calc_error.h"
-#include "engine/power.h"
-#include "engine/state.h"
+#include "machine/panel_fields.h"
+#include "machine/calc_error.h"
+#include "numbers/chain.h"
+#include "machine/state.h"
 #include "numbers/formatting.h"
-#include "numbers/registers.h"
+#include "machine/registers.h"
 #include "numbers/units.h"
-#include "settings/store.h"
+#include "machine/settings_access.h"
 
 namespace jl {
 
@@ -459,6 +459,26 @@ void EntryToValue() {
     CheckFinite(v.dValue);
     Reg(kLastKeyed) = v;
     X() = v;
+}
+
+void ClearEntry() {
+    gPrefs.gixDenominatorAccuracy = gPrefs.gixPermanentDenominatorAccuracy;
+    gPrefs.gbIsExponentEnabled = gPrefs.gbIsPermExponentEnabled;
+    WriteModelBool("gbIsExponentEnabled-", gPrefs.gbIsExponentEnabled);
+    WriteModelInt("gixDenominatorAccuracy-", gPrefs.gixDenominatorAccuracy);
+    gKey.gbPrefixRun = false;
+    gKey.gbPercentResult = false;
+    if (!gEntry.gbEntryActive) {
+        gChain.giLastOperator = -1;
+        if (CurrentOperator() == 5) {
+            ClearRegister(kLastRight);
+            ClearRegister(kLastLeft);
+            ClearChain();
+        }
+    }
+    ResetEntry();
+    ClearModifiers(kModFresh);
+    gEntry.clearedSinceKey = true;
 }
 
 }  // namespace jl

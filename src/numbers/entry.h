@@ -25,4 +25,9 @@ bool EntryAtInchPart();
 // Toggles the sign of the entry, or of its exponent while one is keyed.
 void ToggleEntrySign();
 
+// The clear of the entry (On/C once, and Backspace on the last digit): the
+// number being keyed is dropped, the entry-time preferences go back to their
+// permanent values, and a finished result is let go.
+void ClearEntry();
+
 }  // namespace jl

@@ -5,9 +5,10 @@
 #include <cstdlib>
 #include <algorithm>
 
-#include "display/panel.h"
-#include "engine/state.h"
-#include "numbers/registers.h"
+#include "machine/panel_fields.h"
+#include "machine/platform.h"
+#include "machine/state.h"
+#include "machine/registers.h"
 #include "numbers/units.h"
 
 namespace jl {
@@ -197,6 +198,38 @@ void ShowAccuracy() {
     SetLeftWord(gPrefs.gbFixedFraction ? "CN5T" : "STD ");
     X() = DimValue{1.0 / AccuracyDenominator(), 1, kInchFraction, 0, -1, false};
     gPanel.gabAnnunciator[kAnnReduceFraction] = true;
+}
+
+double ReadNumber(const std::string& text) {
+    // Leading blanks are skipped; the reading stops at the first character
+    // that cannot continue a number.
+    size_t i = text.find_first_not_of(' ');
+    if (i == std::string::npos) return 0.0;
+    std::string number;
+    if (text[i] == '-' || text[i] == '+') number += text[i++];
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            number += c;
+        } else if (c == '.' && !point) {
+            point = true;
+            number += c;
+        } else {
+            break;
+        }
+    }
+    return std::atof(number.c_str());
+}
+
+char UserDecimalSeparator() { return gPlatform ? gPlatform->DecimalSeparator() : '.'; }
+
+std::string WithUserSeparator(std::string text) {
+    const char separator = UserDecimalSeparator();
+    for (char& c : text) {
+        if (c == '.') c = separator;
+    }
+    return text;
 }
 
 }  // namespace jl

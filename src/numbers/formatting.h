@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "numbers/dim_value.h"
+#include "machine/dim_value.h"
 
 namespace jl {
 
@@ -31,5 +31,14 @@ void SetAccuracyByDigit(int digit);
 void ShowAccuracy();
 // The accuracy index a digit names, or -1.
 int AccuracyIndexForDigit(int digit);
+
+// Numeric reading of a display text: stops at the first character that
+// cannot continue a number.
+double ReadNumber(const std::string& text);
+
+// The user's decimal separator, from the platform ("." without one).
+char UserDecimalSeparator();
+// A number composed with "." as it is shown, with the user's separator.
+std::string WithUserSeparator(std::string text);
 
 }  // namespace jl

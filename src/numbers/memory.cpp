@@ -2,17 +2,15 @@
 
 #include <string>
 
-#include "display/panel.h"
-#include "engine/dispatch.h"
-#include "engine/review.h"
-#include "engine/state.h"
+#include "machine/panel_fields.h"
+#include "machine/settings_access.h"
+#include "numbers/review_record.h"
+#include "machine/state.h"
 #include "numbers/arithmetic.h"
 #include "numbers/chain.h"
 #include "numbers/entry.h"
-#include "numbers/registers.h"
+#include "machine/registers.h"
 #include "numbers/units.h"
-#include "settings/preferences.h"
-#include "settings/store.h"
 
 namespace jl {
 
@@ -101,10 +99,6 @@ void RecallKey() {
 }
 
 void StoreKey() {
-    if (gPrefs.gbPrefMode) {
-        PrefMode();
-        return;
-    }
     if (ModifierPending(kModStore)) {
         ClearModifiers(kModStore);
     } else {

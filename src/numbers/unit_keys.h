@@ -1,5 +1,4 @@
-// The unit keys on a finished value, Deg<>DMS and the second functions of
-// the digit keys.
+// The unit keys on a finished value and Deg<>DMS.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +10,5 @@ constexpr int16_t kPhaseDegDms = 62;
 
 void UnitKey(int16_t unit);
 void DegDmsKey();
-// Conv followed by a digit.
-void ConvDigitKey(int digit);
 
 }  // namespace jl

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/calc_error.h"
-#include "numbers/registers.h"
+#include "machine/calc_error.h"
+#include "machine/registers.h"
 
 namespace jl {
 

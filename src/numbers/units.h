@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "numbers/dim_value.h"
+#include "machine/dim_value.h"
 
 namespace jl {
 

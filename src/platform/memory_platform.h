@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "platform/platform.h"
+#include "machine/platform.h"
 
 namespace jl {
 

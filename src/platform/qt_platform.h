@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/ini_settings.h"
-#include "platform/platform.h"
+#include "machine/platform.h"
 
 
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/state.h"
+#include "machine/state.h"
 #include "settings/store.h"
 
 namespace jl {

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "display/panel.h"
-#include "engine/calc_error.h"
-#include "engine/state.h"
-#include "numbers/registers.h"
+#include "machine/calc_error.h"
+#include "machine/state.h"
+#include "machine/registers.h"
 #include "numbers/units.h"
 #include "settings/store.h"
 

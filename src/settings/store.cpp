@@ -1,26 +1,19 @@
 #include "settings/store.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/state.h"
-#include "numbers/registers.h"
+#include "machine/state.h"
+#include "machine/registers.h"
 #include "numbers/units.h"
-#include "platform/platform.h"
-#include "trade/trade_common.h"
+#include "machine/settings_access.h"
 
 namespace jl {
 
 namespace {
 
-const char kSection[] = "Settings";
-
 // The floor height is at most 15 feet.
 constexpr double kMostFloorInches = 180.0;
-
-// An entry holds at most eight digits, so no more than eight after the point.
-constexpr long kMostTypedDecimals = 8;
 
 struct StoredDefault {
     const char* name;
@@ -36,41 +29,24 @@ const DimValue kHeadroomDefault{80.0, 1, kFeetInch, 0, -1, false};
 
 // The stored trade values a reset of all values puts back (lengths in inches).
 const StoredDefault kStoredDefaults[] = {
-    {"OC", 22, 16, kInchFraction, 1},  {"R-HT", 13, 7.5, kInchFraction, 1},
-    {"T-WD", 57, 10, kInchFraction, 1}, {"FLOR", 58, 10, kInchFraction, 1},
-    {"F-AR", 6, 264, kInch, 2},         {"B-AR", 25, 128, kInch, 2},
-    {"WTVol", 4, 1.5, kTon, 0},         {"SPRG", 26, 45, kDegree, 0},
-    {"B-LN", 47, 16, kInchFraction, 1},
+    {"OC", kOnCentreReg, 16, kInchFraction, 1},  {"R-HT", kRiserReg, 7.5, kInchFraction, 1},
+    {"T-WD", kTreadReg, 10, kInchFraction, 1}, {"FLOR", kFloorReg, 10, kInchFraction, 1},
+    {"F-AR", kFootingArea, 264, kInch, 2},         {"B-AR", kBlockAreaReg, 128, kInch, 2},
+    {"WTVol", kWeightPerVolume, 1.5, kTon, 0},         {"SPRG", kSpringReg, 45, kDegree, 0},
+    {"B-LN", kBlockLengthReg, 16, kInchFraction, 1},
 };
 
 // Working registers of the trade functions, cleared by every clear.
-const int kWorkingRegisters[] = {8, 9, 10, 11, 12, 14, 15, 16, 23, 27, 28, 30, 32, 52, 53, 54};
-
-std::optional<bool> ReadBool(const std::string& key) {
-    auto text = ReadSetting(key);
-    if (!text) return std::nullopt;
-    if (*text == "True") return true;
-    if (*text == "False") return false;
-    return std::nullopt;
-}
-
-std::optional<long> ReadWhole(const std::string& key) {
-    auto text = ReadSetting(key);
-    if (!text) return std::nullopt;
-    long value = 0;
-    const char* first = text->data();
-    const char* last = first + text->size();
-    auto [end, ec] = std::from_chars(first, last, value);
-    if (ec != std::errc() || end != last) return std::nullopt;
-    return value;
-}
+const int kWorkingRegisters[] = {kPitchReg,     kRunReg,    kRiseReg,      kDiagReg,       kIrregularPitchReg, kStepReg,
+                                 kIrregularRunReg, kDiameterReg, kArcReg, kLengthReg,     kWidthReg,          kCornerReg,
+                                 kRakeBaseReg,  kTreadCountReg, kTreadWidthReg, kWorkReg54};
 
 void LoadBool(const std::string& stem, bool& into, bool fallback) {
-    into = ReadBool(ModelKey(stem)).value_or(fallback);
+    into = ReadBoolSetting(ModelKey(stem)).value_or(fallback);
 }
 
 int16_t LoadWhole(const std::string& key, long low, long high, int16_t fallback) {
-    auto v = ReadWhole(key);
+    auto v = ReadWholeSetting(key);
     if (!v || *v < low || *v > high) return fallback;
     return static_cast<int16_t>(*v);
 }
@@ -125,21 +101,21 @@ struct StoredKey {
 
 // The stored values in the order they are read.
 const StoredKey kStoredKeys[] = {
-    {"T-WD", 57, StoredKind::kLength},
+    {"T-WD", kTreadReg, StoredKind::kLength},
     {"eMem1", kMemoryTotal, StoredKind::kMemory},
     {"eMemoryCount", kMemoryCount, StoredKind::kMemory},
-    {"FLOR", 58, StoredKind::kFloor},
+    {"FLOR", kFloorReg, StoredKind::kFloor},
     {"HDRM", kHeadroom, StoredKind::kHeadroom},
-    {"R-HT", 13, StoredKind::kLength},
-    {"OC", 22, StoredKind::kLength},
-    {"F-AR", 6, StoredKind::kArea},
-    {"B-AR", 25, StoredKind::kArea},
-    {"B-LN", 47, StoredKind::kLength},
-    {"SPRG", 26, StoredKind::kAngle},
+    {"R-HT", kRiserReg, StoredKind::kLength},
+    {"OC", kOnCentreReg, StoredKind::kLength},
+    {"F-AR", kFootingArea, StoredKind::kArea},
+    {"B-AR", kBlockAreaReg, StoredKind::kArea},
+    {"B-LN", kBlockLengthReg, StoredKind::kLength},
+    {"SPRG", kSpringReg, StoredKind::kAngle},
     {"WTVol", kWeightPerVolume, StoredKind::kWeight},
-    {"M1", 18, StoredKind::kMemory},
-    {"M2", 19, StoredKind::kMemory},
-    {"M3", 20, StoredKind::kMemory},
+    {"M1", kMemory1, StoredKind::kMemory},
+    {"M2", kMemory1 + 1, StoredKind::kMemory},
+    {"M3", kMemory1 + 2, StoredKind::kMemory},
 };
 
 // Reads a stored value into its register; a value that is missing, damaged
@@ -148,8 +124,8 @@ void LoadStoredValue(const std::string& name, int r, StoredKind kind) {
     auto text = ReadSetting(ModelKey(name + "-"));
     if (!text) return;
     auto value = ParseStoredReal(*text);
-    auto unit = ReadWhole(ModelKey(name + " unit-"));
-    auto dim = ReadWhole(ModelKey(name + " dim-"));
+    auto unit = ReadWholeSetting(ModelKey(name + " unit-"));
+    auto dim = ReadWholeSetting(ModelKey(name + " dim-"));
     if (!value || !unit || !dim || *unit < 0 || *unit >= kUnitCodes || *dim < 0 || *dim > 3) return;
     const DimValue v{*value, static_cast<int16_t>(*dim), static_cast<int16_t>(*unit), 0, -1, false};
     if (!Plausible(kind, v)) return;
@@ -157,62 +133,6 @@ void LoadStoredValue(const std::string& name, int r, StoredKind kind) {
 }
 
 }  // namespace
-
-std::optional<std::string> ReadSetting(const std::string& key) {
-    if (!gPlatform) return std::nullopt;
-    return gPlatform->ReadSetting(gMachine.gsAppName, kSection, key);
-}
-
-void WriteSetting(const std::string& key, const std::string& value) {
-    if (gPlatform) gPlatform->WriteSetting(gMachine.gsAppName, kSection, key, value);
-}
-
-void WriteBoolSetting(const std::string& key, bool value) { WriteSetting(key, value ? "True" : "False"); }
-
-void WriteIntSetting(const std::string& key, int value) { WriteSetting(key, std::to_string(value)); }
-
-void WriteRealSetting(const std::string& key, double value) { WriteSetting(key, FormatStoredReal(value)); }
-
-std::string FormatStoredReal(double value) {
-    if (value == 0.0) return "0";
-    char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-    if (ec != std::errc()) return "0";
-    return std::string(buffer, end);
-}
-
-std::optional<double> ParseStoredReal(const std::string& text) {
-    double value = 0.0;
-    const char* first = text.data();
-    const char* last = first + text.size();
-    auto [end, ec] = std::from_chars(first, last, value);
-    if (ec != std::errc() || end != last || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
-
-std::string ModelKey(const std::string& stem) { return stem + gMachine.gsCalc; }
-
-void WriteModelBool(const std::string& stem, bool value) {
-    if (!gMachine.gsCalc.empty()) WriteBoolSetting(ModelKey(stem), value);
-}
-
-void WriteModelInt(const std::string& stem, int value) {
-    if (!gMachine.gsCalc.empty()) WriteIntSetting(ModelKey(stem), value);
-}
-
-void SaveStoredValue(const std::string& name, int r) { WriteStoredValue(name, Reg(r)); }
-
-void WriteStoredValue(const std::string& name, const DimValue& v) {
-    if (gMachine.gsCalc.empty()) return;
-    WriteRealSetting(ModelKey(name + "-"), v.dValue);
-    WriteIntSetting(ModelKey(name + " unit-"), v.iUnit);
-    WriteIntSetting(ModelKey(name + " dim-"), v.iDim);
-    // The digits typed after the point, as the entry counted them; anything
-    // else in the store is not copied along.
-    const auto decimals = ReadWhole("temp dec");
-    const bool counted = decimals && *decimals >= 0 && *decimals <= kMostTypedDecimals;
-    WriteSetting(ModelKey(name + " dec-"), counted ? std::to_string(*decimals) : std::string());
-}
 
 void RestoreDefaultPrefs(bool save) {
     gPrefs.gbIsPermExponentEnabled = false;
@@ -251,7 +171,6 @@ void RestoreDefaultPrefs(bool save) {
 
 void RestoreStoredDefaults(int level) {
     for (int r : kWorkingRegisters) Reg(r) = DimValue{};
-    ClearTradeState();
     if (level < 2) return;
     for (const auto& d : kStoredDefaults) {
         Reg(d.reg) = d.Value();
@@ -294,13 +213,13 @@ void LoadModelSettings() {
     // Defaults first, so that whatever cannot be read stays at its default.
     for (const auto& d : kStoredDefaults) Reg(d.reg) = d.Value();
     Reg(kHeadroom) = kHeadroomDefault;
-    for (int r : {int{kMemoryTotal}, int{kMemoryCount}, 18, 19, 20}) Reg(r) = DimValue{};
+    for (int r : {int{kMemoryTotal}, int{kMemoryCount}, kMemory1 + 0, kMemory1 + 1, kMemory1 + 2}) Reg(r) = DimValue{};
     for (const auto& s : kStoredKeys) LoadStoredValue(s.name, s.reg, s.kind);
     // The memory count is a plain whole number.
     DimValue& count = Reg(kMemoryCount);
     if (count.dValue < 0.0 || count.dValue != std::floor(count.dValue) || !IsPlain(count)) count = DimValue{};
     for (int dim = 1; dim <= 3; ++dim) {
-        auto unit = ReadWhole(ModelKey("gaixPreferredDisplayUnit" + std::to_string(dim) + "-"));
+        auto unit = ReadWholeSetting(ModelKey("gaixPreferredDisplayUnit" + std::to_string(dim) + "-"));
         gPrefs.gaixPreferredDisplayUnit[static_cast<size_t>(dim)] =
             (unit && IsPreferredUnit(dim, *unit)) ? static_cast<int16_t>(*unit) : 0;
     }

@@ -6,29 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "numbers/dim_value.h"
+#include "machine/dim_value.h"
+#include "machine/settings_access.h"
 
 namespace jl {
-
-std::optional<std::string> ReadSetting(const std::string& key);
-void WriteSetting(const std::string& key, const std::string& value);
-void WriteBoolSetting(const std::string& key, bool value);
-void WriteIntSetting(const std::string& key, int value);
-// Real numbers are stored with "." as the decimal separator whatever the locale.
-void WriteRealSetting(const std::string& key, double value);
-std::string FormatStoredReal(double value);
-std::optional<double> ParseStoredReal(const std::string& text);
-
-// The key stem followed by the current model code.
-std::string ModelKey(const std::string& stem);
-// Per-model writes; nothing while no model code is set.
-void WriteModelBool(const std::string& stem, bool value);
-void WriteModelInt(const std::string& stem, int value);
-
-// Saves a register as the stored value `name` of the current model; nothing
-// without a model code.
-void SaveStoredValue(const std::string& name, int r);
-void WriteStoredValue(const std::string& name, const DimValue& value);
 
 // Why the calculator's Store would refuse `v` as the stored value `name`, the
 // one rule for every way of storing it: lengths, areas and the weight per
@@ -39,8 +20,9 @@ StoredRefusal RefusedStoredValue(const std::string& name, const DimValue& v);
 
 // Preferences back to their defaults; with save they are written as well.
 void RestoreDefaultPrefs(bool save);
-// Clears the working registers of the trade functions and puts the pitch
-// back from its kept copy; level 2 also restores and saves the stored values.
+// Clears the working registers of the trade functions; level 2 also restores
+// and saves the stored values. (The trade functions' own state is the engine
+// reset's to clear.)
 void RestoreStoredDefaults(int level);
 
 // The preferences and stored values of the current model from the store.

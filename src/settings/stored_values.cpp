@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "display/panel.h"
-#include "engine/calc_error.h"
-#include "engine/state.h"
-#include "engine/store_or_recall.h"
-#include "numbers/registers.h"
+#include "machine/calc_error.h"
+#include "machine/state.h"
+#include "numbers/store_or_recall.h"
+#include "machine/registers.h"
 #include "numbers/units.h"
 #include "settings/store.h"
 

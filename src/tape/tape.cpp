@@ -1,12 +1,10 @@
 #include "tape/tape.h"
 
-#include "engine/state.h"
-#include "platform/platform.h"
+#include "machine/state.h"
+#include "machine/platform.h"
 #include "settings/store.h"
 
 namespace jl {
-
-TapeState gTape;
 
 bool TapeCellRightAligned(std::size_t row, int column) {
     return gTape.rows[row].loaded || column == kTapeValue || column == kTapeLabel;

@@ -4,34 +4,12 @@
 // mirror the rows without keeping a copy of its own.
 #pragma once
 
-#include <array>
 #include <cstddef>
-#include <cstdint>
 #include <string>
-#include <deque>
+
+#include "machine/state.h"
 
 namespace jl {
-
-enum TapeColumn : int { kTapeValue = 0, kTapeUnit = 1, kTapeLabel = 2, kTapePrefix = 3 };
-
-// One tape row: value, unit, label and prefix, Latin-1 text.
-using TapeCells = std::array<std::string, 4>;
-
-struct TapeEntry {
-    TapeCells cells;
-    bool loaded = false;   // read from a tape file: every cell aligned right
-};
-
-// Tape decimal places of Float: numbers are written as displayed.
-constexpr int16_t kTapeFloat = 5;
-
-struct TapeState {
-    std::deque<TapeEntry> rows{TapeEntry{}};   // rows never move as the tape grows
-    int16_t places = kTapeFloat;     // 0 to 4, or Float
-    bool trailingZeros = false;
-};
-
-extern TapeState gTape;
 
 // giTapeRows: the rows added since the tape was last cleared.
 inline std::size_t TapeRows() { return gTape.rows.size() - 1; }

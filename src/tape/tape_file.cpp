@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/platform.h"
-#include "engine/state.h"
+#include "machine/platform.h"
+#include "machine/state.h"
 #include "tape/tape.h"
 #include "tape/tape_text.h"
 

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "display/panel.h"
-#include "engine/state.h"
+#include "machine/state.h"
 #include "numbers/chain.h"
-#include "numbers/registers.h"
+#include "machine/registers.h"
 #include "numbers/units.h"
 #include "tape/tape.h"
 #include "tape/tape_row.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/keys.h"
+#include "machine/keys.h"
 
 namespace jl {
 

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <optional>
 
-#include "engine/state.h"
-#include "platform/platform.h"
+#include "machine/state.h"
+#include "machine/platform.h"
 #include "tape/tape.h"
 
 namespace jl {

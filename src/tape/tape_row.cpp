@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "display/panel.h"
-#include "display/words.h"
-#include "engine/state.h"
+#include "machine/words.h"
+#include "machine/state.h"
 #include "numbers/chain.h"
-#include "numbers/registers.h"
+#include "machine/registers.h"
 #include "tape/tape.h"
 #include "tape/tape_number.h"
 #include "tape/tape_text.h"
@@ -19,18 +19,6 @@ namespace jl {
 using namespace tape_text;
 
 namespace {
-
-struct PendingRow {
-    TapeKind kind;
-    std::string label;
-    std::string prefix;
-};
-
-std::vector<PendingRow> gPendingRows;
-
-// The row the last equals wrote, until the equals fix-up has seen it.
-constexpr size_t kNoRow = static_cast<size_t>(-1);
-size_t gEqualsRow = kNoRow;
 
 // A four-character left word ending in "_" marks a negative value; the tape
 // writes the full word.
@@ -228,8 +216,10 @@ std::string TapeUnitWords() {
     return line;
 }
 
-void TapeRow(TapeKind kind, const std::string& valueIn, const std::string& unitIn, const std::string& labelIn,
-             const std::string& prefixIn) {
+namespace {
+
+void WriteRow(TapeKind kind, const std::string& valueIn, const std::string& unitIn, const std::string& labelIn,
+              const std::string& prefixIn) {
     if (gKey.gbPasting) return;
     std::string value = valueIn, unit = unitIn, label = labelIn, prefix = prefixIn;
     if (kind == kTapeFunction) {
@@ -287,12 +277,33 @@ void TapeRow(TapeKind kind, const std::string& valueIn, const std::string& unitI
     SetTapeCell(row, kTapeUnit, UnitCell(kind, unit));
     SetTapeCell(row, kTapeLabel, LabelCell(kind, label));
     SetTapeCell(row, kTapePrefix, TrimBlanks(prefix));
-    if (kind == kTapeEquals) gEqualsRow = row;
+    if (kind == kTapeEquals) gTape.equalsRow = row;
+}
+
+}  // namespace
+
+void WriteRequestedRows() {
+    // Taken first: a row written below never asks for another.
+    std::vector<RequestedRow> requested;
+    requested.swap(gTape.requested);
+    for (const auto& r : requested) {
+        if (r.fromDisplay) {
+            WriteRow(r.kind, TapeReading(), TapeUnitWords(), r.label, r.prefix);
+        } else {
+            WriteRow(r.kind, r.value, r.unit, r.label, r.prefix);
+        }
+    }
+}
+
+void TapeRow(TapeKind kind, const std::string& value, const std::string& unit, const std::string& label,
+             const std::string& prefix) {
+    WriteRequestedRows();
+    WriteRow(kind, value, unit, label, prefix);
 }
 
 void EqualsFixUp() {
-    const size_t row = gEqualsRow;
-    gEqualsRow = kNoRow;
+    const size_t row = gTape.equalsRow;
+    gTape.equalsRow = kNoTapeRow;
     if (gKey.gbPasting || gKey.giLastKey != kEquals || row != CurrentTapeRow()) return;
     const DimValue& shown = DisplayValue();
     if (shown.iDim < 0 || shown.iDim > 3) return;
@@ -309,18 +320,15 @@ void EqualsFixUp() {
     SetTapeCell(row, kTapeUnit, UnitCell(kTapeEquals, UpperCase(CollapseBlanks(TapeUnitWords()))));
 }
 
-void TapeRowAfterKey(TapeKind kind, const std::string& label, const std::string& prefix) {
-    gPendingRows.push_back({kind, label, prefix});
-}
-
 void WriteRowsAfterKey() {
-    for (const auto& row : gPendingRows) {
+    std::vector<RowAfterKey> rows;
+    rows.swap(gTape.afterKey);
+    for (const auto& row : rows) {
         TapeRow(row.kind, TapeReading(), row.kind == kTapeSquareRoot ? std::string() : TapeUnitWords(), row.label,
                 row.prefix);
     }
-    gPendingRows.clear();
 }
 
-void DropRowsAfterKey() { gPendingRows.clear(); }
+void DropRowsAfterKey() { gTape.afterKey.clear(); }
 
 }  // namespace jl

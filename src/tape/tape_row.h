@@ -4,30 +4,9 @@
 
 #include <string>
 
-namespace jl {
+#include "machine/tape_records.h"
 
-// What a row records; steers the normalisation of its cells.
-enum TapeKind : int {
-    kTapeRecall = 0,         // memory recalled by Rcl Rcl or MR/C
-    kTapePercent = 1,        // the percentage of a percent step
-    kTapeUnitResult = 2,     // a unit key applied to a result
-    kTapeConversion = 3,     // the converted value
-    kTapeSquareRoot = 5,
-    kTapeOperand = 6,        // an operator key while an operand is pending
-    kTapeOperator = 7,       // an operator key
-    kTapeMemory = 8,         // M+ or M- on a chain operand
-    kTapeFunction = 9,       // a function key's result
-    kTapeSign = 10,          // change of sign; the result of % or x squared
-    kTapeEquals = 12,
-    kTapeStep = 13,          // board feet; a multiplication step
-    kTapeError = 14,
-    kTapeCost = 15,
-    kTapeLabelOnly = 16,
-    kTapeSeparator = 17,     // the first On/C
-    kTapeAllClear = 18,
-    kTapeTrig = 20,          // a trig key's operand
-    kTapeUnary = 21,         // the operand of x squared, square root, 1/x or %
-};
+namespace jl {
 
 // Adds one row (or none) of the given kind. No row while a paste replays
 // keys, none for the diagnostic displays, none that would only repeat a blank
@@ -55,10 +34,12 @@ bool ShowsDiagnostic();
 // The label cell's left-word codes written in full ("LNT_" is "LNTH").
 std::string ExpandLeftWordCodes(std::string text, bool unitCell);
 
-// A row whose value is the display as it reads once the key has ended; the
-// key cycle writes it after its refresh, or drops it when the key failed.
-// Its unit cell takes the unit words then, except for a square root.
-void TapeRowAfterKey(TapeKind kind, const std::string& label, const std::string& prefix);
+// The rows asked for by the layers below the tape (RequestTapeRow), written
+// in the order they were asked for; every TapeRow writes them first, and the
+// key cycle once the key's handler has run.
+void WriteRequestedRows();
+// The rows asked for by TapeRowAfterKey, written after the key's refresh, or
+// dropped when the key failed.
 void WriteRowsAfterKey();
 void DropRowsAfterKey();
 

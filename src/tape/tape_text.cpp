@@ -1,7 +1,7 @@
 #include "tape/tape_text.h"
 
-#include "engine/state.h"
-#include "platform/platform.h"
+#include "machine/state.h"
+#include "numbers/formatting.h"
 
 namespace jl::tape_text {
 
@@ -56,14 +56,6 @@ bool IsNumeric(const std::string& text, char separator) {
     return digit;
 }
 
-char TapeSeparator() { return gPlatform ? gPlatform->DecimalSeparator() : '.'; }
-
-std::string WithUserSeparator(std::string text) {
-    const char separator = TapeSeparator();
-    for (char& c : text) {
-        if (c == '.') c = separator;
-    }
-    return text;
-}
+char TapeSeparator() { return UserDecimalSeparator(); }
 
 }  // namespace jl::tape_text

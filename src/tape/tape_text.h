@@ -17,7 +17,5 @@ bool EndsWith(const std::string& text, const std::string& tail);
 bool IsNumeric(const std::string& text, char separator);
 // The user's decimal separator.
 char TapeSeparator();
-// A number composed with "." as it is shown, with the user's separator.
-std::string WithUserSeparator(std::string text);
 
 }  // namespace jl::tape_text

@@ -3,9 +3,9 @@
 
 #include "display/panel.h"
 #include "engine/dispatch.h"
-#include "engine/store_or_recall.h"
+#include "numbers/store_or_recall.h"
 #include "numbers/arithmetic.h"
-#include "numbers/registers.h"
+#include "machine/registers.h"
 #include "numbers/units.h"
 #include "trade/materials.h"
 #include "trade/trade_common.h"
@@ -139,8 +139,8 @@ void KeyHeight() {
         case 3: {
             // The wall area 2 (L + W) x H; the room adds the floor L x W.
             Perimeter();
-            StoreX(kWorkReg55);
-            Product({kWorkReg55, kHeightReg});
+            StoreX(kLastKeyed);
+            Product({kLastKeyed, kHeightReg});
             if (gKey.giKeyRepeat % 6 == 3) {
                 const DimValue wall = X();
                 const bool requested = ModifierPending(kModResultUnit);

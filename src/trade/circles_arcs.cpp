@@ -4,11 +4,11 @@
 #include <string>
 
 #include "display/panel.h"
-#include "engine/calc_error.h"
+#include "machine/calc_error.h"
 #include "engine/dispatch.h"
-#include "engine/store_or_recall.h"
+#include "numbers/store_or_recall.h"
 #include "numbers/arithmetic.h"
-#include "numbers/registers.h"
+#include "machine/registers.h"
 #include "numbers/units.h"
 #include "trade/trade_common.h"
 
@@ -16,10 +16,8 @@ namespace jl {
 
 namespace {
 
-constexpr int kDiameterReg = 16;
-constexpr int kArcReg = 23;
 constexpr int kArcRiseReg = kWorkReg54;    // segment rise kept for the arched wall
-constexpr int kStudCountReg = kWorkReg55;  // arched-wall stud counter
+constexpr int kStudCountReg = kLastKeyed;  // arched-wall stud counter
 constexpr double kPi = kCalculatorPi;
 constexpr int16_t kShareUnits = kOperandUnitToX | kOperandUnitToY;
 

@@ -2,11 +2,11 @@
 #include <cmath>
 
 #include "display/panel.h"
-#include "engine/calc_error.h"
+#include "machine/calc_error.h"
 #include "engine/dispatch.h"
-#include "engine/store_or_recall.h"
+#include "numbers/store_or_recall.h"
 #include "numbers/arithmetic.h"
-#include "numbers/registers.h"
+#include "machine/registers.h"
 #include "numbers/units.h"
 #include "settings/store.h"
 #include "settings/stored_values.h"
@@ -18,7 +18,7 @@ namespace jl {
 
 namespace {
 
-constexpr int kInputReg = kWorkReg55;
+constexpr int kInputReg = kLastKeyed;
 constexpr int kResultReg = kWorkReg54;
 constexpr double kSquareFoot = 144.0;                    // square inches
 constexpr double kCubicYardInCubicMetres = 0.764554857984;

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "display/panel.h"
-#include "engine/calc_error.h"
-#include "engine/store_or_recall.h"
+#include "machine/calc_error.h"
+#include "numbers/store_or_recall.h"
 #include "numbers/arithmetic.h"
-#include "numbers/registers.h"
+#include "machine/registers.h"
 #include "numbers/units.h"
 #include "settings/store.h"
 #include "trade/trade_common.h"
@@ -15,13 +15,10 @@ namespace jl {
 
 namespace {
 
-constexpr int kSpringReg = 26;
-constexpr int kCornerReg = 30;
-constexpr int kMiterReg = kWorkReg55;
-constexpr int kSidesReg = kWorkReg55;
+constexpr int kMiterReg = kLastKeyed;
+constexpr int kSidesReg = kLastKeyed;
 constexpr int kCentralAngleReg = kTreadWidthReg;   // 53
 constexpr int kSideReg = kWorkReg54;
-constexpr int kDiameterReg = 16;
 
 // An entered angle: a plain number or degrees; anything else keeps the old
 // value and raises "DIM ".

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "display/panel.h"
-#include "engine/calc_error.h"
+#include "machine/calc_error.h"
 #include "engine/dispatch.h"
-#include "engine/store_or_recall.h"
+#include "numbers/store_or_recall.h"
 #include "numbers/arithmetic.h"
-#include "numbers/registers.h"
+#include "machine/registers.h"
 #include "numbers/units.h"
 #include "trade/right_angle.h"
 #include "trade/trade_common.h"
@@ -120,7 +120,7 @@ void StartJacks() {
         LoadX(kDiagReg);
     }
     X().dValue = std::fabs(X().dValue);
-    StoreX(kWorkReg55);
+    StoreX(kLastKeyed);
     if (gPrefs.gbIsRafterAscending) X().dValue = 0.0;
     StoreX(kStepReg);
     JackSpacing();
@@ -132,7 +132,7 @@ bool JackIncrement() {
     const bool irregular = gKey.gbPrefixRun;
     const int divisor = irregular ? kRunReg : kIrregularRunReg;
     if (Reg(divisor).dValue == 0.0) return false;
-    KeyOperateOn(irregular ? kWorkReg55 : kDiagReg, kWorkReg54, kOpMultiply, false);
+    KeyOperateOn(irregular ? kLastKeyed : kDiagReg, kWorkReg54, kOpMultiply, false);
     CopyRegister(divisor, kY);
     KeyOperate(kOpDivide);
     X().dValue = std::fabs(X().dValue);
@@ -143,7 +143,7 @@ bool JackIncrement() {
 void JackCuts() {
     switch (gKey.giKeyRepeat) {
         case 1:
-            KeyOperateOn(kRiseReg, kWorkReg55, kOpDivide | kOperandUnitToX, false);
+            KeyOperateOn(kRiseReg, kLastKeyed, kOpDivide | kOperandUnitToX, false);
             SetXDegrees(ArcSinDegrees(X().dValue));
             StoreX(kStepReg);
             SetLeftWord("PLMB");
@@ -167,7 +167,7 @@ void JackCuts() {
 
 void JackStep() {
     const char* prefix = gKey.gbPrefixRun ? "IJ" : "JK";
-    const DimValue base = Reg(kWorkReg55);
+    const DimValue base = Reg(kLastKeyed);
     if (!IsLength(base)) {
         // No rafter to step along: 0, and the sequence ends at its first jack.
         SetXPlain(0.0);

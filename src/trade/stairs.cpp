@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "display/panel.h"
-#include "engine/calc_error.h"
+#include "machine/calc_error.h"
 #include "engine/dispatch.h"
 #include "numbers/arithmetic.h"
 #include "numbers/formatting.h"
-#include "numbers/registers.h"
+#include "machine/registers.h"
 #include "numbers/units.h"
 #include "settings/stored_values.h"
 #include "trade/right_angle.h"
@@ -17,9 +17,8 @@ namespace jl {
 
 namespace {
 
-constexpr int kHeadroomReg = 56;
 constexpr int kRiserCountReg = kWorkReg54;
-constexpr int kRiserHeightReg = kWorkReg55;
+constexpr int kRiserHeightReg = kLastKeyed;
 
 // The rise when it is known (or carries a unit), else the run.
 int ReferenceRegister() {
@@ -190,7 +189,7 @@ void FurtherPress(int count) {
         case 5: Overage(kTreadCountReg, kTreadWidthReg, kRunReg, "T+/-"); return;
         case 6:
             // Stairwell opening: (headroom + floor) x tread / riser.
-            LoadX(kHeadroomReg);
+            LoadX(kHeadroom);
             CopyRegister(kFloorReg, kY);
             vfnAddOrSubtract(1);
             CopyRegister(kTreadWidthReg, kY);
@@ -220,7 +219,7 @@ void FurtherPress(int count) {
         case 10: Total(kRiseReg, kRiserCountReg, kRiserHeightReg, "RISE"); return;
         case 11: ShowStored(kRiserReg, "R-HT"); return;
         case 12: ShowStored(kTreadReg, "T-WD"); return;
-        case 13: ShowStored(kHeadroomReg, "HDRM"); return;
+        case 13: ShowStored(kHeadroom, "HDRM"); return;
         default: ShowStored(kFloorReg, "FLOR"); return;
     }
 }

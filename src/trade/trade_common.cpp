@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "display/panel.h"
-#include "engine/calc_error.h"
-#include "engine/store_or_recall.h"
+#include "machine/calc_error.h"
+#include "numbers/store_or_recall.h"
 #include "numbers/arithmetic.h"
 #include "numbers/chain.h"
-#include "numbers/registers.h"
+#include "machine/registers.h"
 #include "numbers/units.h"
 
 namespace jl {
@@ -47,51 +47,7 @@ void CheckEnteredDimension(int r, bool angles) {
 
 namespace {
 
-constexpr double kLargestAngle = 1e15;
-
-void CheckAngle(double x) {
-    if (!(std::fabs(x) <= kLargestAngle)) RaiseCalcError(kMsgTrig);
-}
-
-// sqrt(1 - x^2); "MATH" beyond +-1.
-double Complement(double x) {
-    const double d = 1.0 - x * x;
-    if (!(d >= 0.0)) RaiseCalcError(kMsgMath);
-    return std::sqrt(d);
-}
-
 }  // namespace
-
-double SinDegrees(double x) {
-    CheckAngle(x);
-    return std::sin(x * kRadiansPerDegree);
-}
-
-double CosDegrees(double x) {
-    CheckAngle(x);
-    return SinDegrees(90.0 - x);
-}
-
-double TanDegrees(double x) {
-    CheckAngle(x);
-    if (std::fmod(x, 180.0) == 0.0) return 0.0;
-    if (std::fmod(x, 90.0) == 0.0) RaiseCalcError(kMsgTrig);
-    return std::tan(x * kRadiansPerDegree);
-}
-
-double ArcSinDegrees(double x) {
-    if (x == 1.0) return 90.0;
-    if (x == -1.0) return -90.0;
-    return std::atan(x / Complement(x)) * kDegreesPerRadian;
-}
-
-double ArcCosDegrees(double x) {
-    if (x == 1.0) return 0.0;
-    if (x == -1.0) return 180.0;
-    return std::atan(-x / Complement(x)) * kDegreesPerRadian + 90.0;
-}
-
-double ArcTanDegrees(double x) { return std::atan(x) * kDegreesPerRadian; }
 
 void MultiplyNoting(ProductUnits& units) {
     const int16_t kept = static_cast<int16_t>(gKey.giModifiers & (kModResultUnit | kModSameFamily));
@@ -108,16 +64,6 @@ void MultiplyNoting(ProductUnits& units) {
 void RequestProductUnit(const ProductUnits& units) {
     ClearModifiers(kModResultUnit | kModSameFamily);
     if (units.requested) SetModifiers(units.sameFamily ? kModResultUnit | kModSameFamily : kModResultUnit);
-}
-
-void SetXDegrees(double degrees) {
-    CheckFinite(degrees);
-    X() = DimValue{degrees, 0, kDegree, 0, -1, false};
-}
-
-void SetXPlain(double value) {
-    CheckFinite(value);
-    X() = DimValue{value, 0, 0, 0, -1, false};
 }
 
 void SetXInchesPerFoot(double ratio) {

@@ -6,37 +6,11 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/state.h"
+#include "machine/registers.h"
+#include "machine/state.h"
+#include "numbers/angles.h"
 
 namespace jl {
-
-// Registers of the trade functions.
-enum TradeRegister : int {
-    kRunReg = 9,              // run; chord for the arc solver
-    kRiseReg = 10,            // rise; segment rise for the arc solver
-    kDiagReg = 11,            // diagonal, the common rafter length
-    kIrregularPitchReg = 12,  // ratio; 0 on a regular corner
-    kRiserReg = 13,           // desired riser height
-    kStepReg = 14,            // last plumb angle; running jack or stud length
-    kIrregularRunReg = 15,
-    kOnCentreReg = 22,
-    kRakeBaseReg = 32,
-    kTreadCountReg = 52,
-    kTreadWidthReg = 53,
-    kWorkReg54 = 54,          // riser count; jack spacing of the current side
-    kWorkReg55 = 55,          // riser height; base length of the jack sequence
-    kFloorReg = 58,
-    kTreadReg = 57,
-    kWidthReg = 28,
-    kLengthReg = 27,
-    kHeightReg = 29,
-    kBlockAreaReg = 25,
-    kBlockLengthReg = 47,
-};
-
-// The conversion constants of the calculator's trigonometry.
-constexpr double kRadiansPerDegree = 0.01745329252;
-constexpr double kDegreesPerRadian = 57.295779512896175;
 
 // Register r receives X as an entered value and becomes the newest entry.
 void RecordEntry(EntryHistory& history, int r);
@@ -50,21 +24,6 @@ bool PressWasRecall();
 // "DIM " is raised.
 void CheckEnteredDimension(int r, bool angles);
 
-// The angle primitives, in degrees. sin, cos and tan raise "TRIG" beyond
-// 1e15 in magnitude; tan is exactly 0 at whole multiples of 180 and "TRIG"
-// at odd multiples of 90; arcsin and arccos raise "MATH" beyond +-1.
-double SinDegrees(double x);
-double CosDegrees(double x);
-double TanDegrees(double x);
-// arcsin: +-90 at +-1, else arctan(x / sqrt(1 - x^2)).
-double ArcSinDegrees(double x);
-// arccos: 0 at 1, 180 at -1, else arctan(-x / sqrt(1 - x^2)) + 90.
-double ArcCosDegrees(double x);
-double ArcTanDegrees(double x);
-
-// X as an angle in degrees, or as a plain number.
-void SetXDegrees(double degrees);
-void SetXPlain(double value);
 // X as `ratio` x 12 inches: a pitch in inches of rise per foot of run.
 void SetXInchesPerFoot(double ratio);
 

@@ -16,7 +16,7 @@
 
 #include "engine/dispatch.h"
 #include "engine/power.h"
-#include "engine/state.h"
+#include "machine/state.h"
 #include "engine/key_table.h"
 #include "windows/faceplate/captions.h"
 #include "windows/key_map.h"

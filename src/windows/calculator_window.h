@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/keys.h"
+#include "machine/keys.h"
 #include "platform/qt_platform.h"
 #include "windows/dialog_host.h"
 #include "windows/layout.h"

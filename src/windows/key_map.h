@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/keys.h"
+#include "machine/keys.h"
 
 namespace jl {
 

@@ -9,7 +9,7 @@
 #include <array>
 #include <string>
 
-#include "engine/keys.h"
+#include "machine/keys.h"
 
 namespace jl {
 

@@ -9,8 +9,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/state.h"
-#include "numbers/registers.h"
+#include "machine/state.h"
+#include "machine/registers.h"
 #include "numbers/units.h"
 #include "settings/store.h"
 

@@ -3,8 +3,10 @@
 // the panel reading.
 #include <set>
 
+#include "engine/dispatch.h"
 #include "engine_fixture.h"
-#include "numbers/registers.h"
+#include "machine/calc_error.h"
+#include "machine/registers.h"
 #include "numbers/units.h"
 
 namespace jl::testing {
@@ -14,7 +16,9 @@ class PanelTest : public EngineTest {
 protected:
     void Show(double value, int16_t dim = 0, int16_t unit = kNoUnit) {
         Reg(DisplayRegister()) = DimValue{value, dim, unit, 0, -1, false};
-        RefreshDisplay();
+        // As the key cycle refreshes: a value too large to compose shows as
+        // the overflow message.
+        RefreshShowingFailure();
     }
 
     // Indexes of the lit annunciator words, read from their fixed places on
@@ -227,15 +231,16 @@ TEST_F(PanelTest, MessageWithoutWordShowsItsCode) {
     EXPECT_EQ(Left(), "    ");
 }
 
-TEST_F(PanelTest, MessageEndsTheEntryAndThePrefixes) {
+TEST_F(PanelTest, ComposingAMessageChangesNothing) {
     Press("5 feet conv");
-    gPanel.giDisplayMessage = 128;
-    RefreshDisplay();
-    EXPECT_EQ(Main(), "  nonE ");
-    EXPECT_FALSE(gEntry.gbEntryActive);
-    EXPECT_EQ(gKey.giModifiers & (kModConv | kModRcl | kModStore), 0);
-    EXPECT_EQ(X().dValue, 0.0);
-    EXPECT_EQ(X().iUnit, kNoUnit);
+    const EntryRecord entry = gEntry.gtEntry;
+    EXPECT_EQ(ComposeMessage(kMsgMath), "Error ");
+    EXPECT_EQ(ComposeMessage(128), "  nonE ");
+    EXPECT_EQ(ComposeMessage(255).rfind("**RunTime** ", 0), 0u);
+    EXPECT_TRUE(gEntry.gbEntryActive);
+    EXPECT_EQ(gEntry.gtEntry.sDigits, entry.sDigits);
+    EXPECT_TRUE(ModifierPending(kModConv));
+    EXPECT_EQ(TapeRows(), 0u);
 }
 
 }  // namespace

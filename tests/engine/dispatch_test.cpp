@@ -1,9 +1,11 @@
 // The dispatcher: power gate, prefix keys, key repeats, unit-key history,
 // the key flash, the trig model's keys and keys without an operation.
+#include "engine/dispatch.h"
 #include "engine/key_table.h"
 #include "engine_fixture.h"
 #include "engine/paste.h"
-#include "numbers/registers.h"
+#include "machine/registers.h"
+#include "numbers/units.h"
 
 namespace jl::testing {
 namespace {
@@ -257,6 +259,17 @@ TEST_F(DispatchTest, TrigModelPutsSineCosineAndTangentOnTheAreaKeys) {
     // The pressed index stays the last key.
     Press("length");
     EXPECT_EQ(gKey.giLastKey, kLength);
+}
+
+TEST_F(DispatchTest, MessageEndsTheEntryAndThePrefixes) {
+    Press("5 feet conv");
+    gPanel.giDisplayMessage = 128;
+    RefreshShowingFailure();
+    EXPECT_EQ(Main(), "  nonE ");
+    EXPECT_FALSE(gEntry.gbEntryActive);
+    EXPECT_EQ(gKey.giModifiers & (kModConv | kModRcl | kModStore), 0);
+    EXPECT_EQ(X().dValue, 0.0);
+    EXPECT_EQ(X().iUnit, kNoUnit);
 }
 
 }  // namespace

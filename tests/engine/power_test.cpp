@@ -1,6 +1,6 @@
 // Start-up, power, the clears, the resets and the model displays.
 #include "engine_fixture.h"
-#include "numbers/registers.h"
+#include "machine/registers.h"
 #include "numbers/units.h"
 
 namespace jl::testing {

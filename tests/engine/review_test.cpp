@@ -1,7 +1,7 @@
 // The calculator's own review tape: entering it with Conv =, stepping with
 // minus and plus, the words of its entries, the ring of 32 and leaving it.
 #include "engine_fixture.h"
-#include "numbers/registers.h"
+#include "machine/registers.h"
 #include "numbers/units.h"
 
 namespace jl::testing {

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/calc_error.h"
+#include "machine/calc_error.h"
 #include "engine_fixture.h"
 #include "numbers/arithmetic.h"
-#include "numbers/registers.h"
+#include "machine/registers.h"
 #include "numbers/units.h"
 
 namespace jl::testing {

@@ -1,7 +1,7 @@
 // Chained arithmetic: left-to-right order, repeated equals, percent, the
 // one-operand keys, change of sign, cost and the unit of results.
 #include "engine_fixture.h"
-#include "numbers/registers.h"
+#include "machine/registers.h"
 #include "numbers/units.h"
 
 namespace jl::testing {

@@ -4,7 +4,7 @@
 
 #include "engine_fixture.h"
 #include "numbers/entry.h"
-#include "numbers/registers.h"
+#include "machine/registers.h"
 #include "numbers/units.h"
 
 namespace jl::testing {

@@ -2,7 +2,7 @@
 // fractions, decimals, degrees and degrees-minutes-seconds.
 #include "engine_fixture.h"
 #include "numbers/formatting.h"
-#include "numbers/registers.h"
+#include "machine/registers.h"
 #include "numbers/units.h"
 
 namespace jl::testing {

@@ -1,7 +1,7 @@
 // The accumulating memory with its count and statistics, and the memories
 // M1 to M3, with what they leave in the settings store.
 #include "engine_fixture.h"
-#include "numbers/registers.h"
+#include "machine/registers.h"
 #include "numbers/units.h"
 
 namespace jl::testing {

@@ -2,7 +2,7 @@
 // decimal forms, weight and volume through the weight per volume, Deg<>DMS
 // and Conv digits as fraction accuracy.
 #include "engine_fixture.h"
-#include "numbers/registers.h"
+#include "machine/registers.h"
 #include "numbers/units.h"
 
 namespace jl::testing {

@@ -2,7 +2,7 @@
 // the twelve items, + and - change the one shown, and every change is saved
 // at once under the model code.
 #include "engine_fixture.h"
-#include "numbers/registers.h"
+#include "machine/registers.h"
 #include "numbers/units.h"
 
 namespace jl::testing {

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "engine_fixture.h"
-#include "numbers/registers.h"
+#include "machine/registers.h"
 #include "numbers/units.h"
 #include "settings/store.h"
 

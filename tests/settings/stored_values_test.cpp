@@ -3,7 +3,7 @@
 #include <map>
 
 #include "engine_fixture.h"
-#include "numbers/registers.h"
+#include "machine/registers.h"
 #include "numbers/units.h"
 
 namespace jl::testing {

@@ -2,7 +2,7 @@
 // and the studs of an arched wall.
 #include <cmath>
 
-#include "numbers/registers.h"
+#include "machine/registers.h"
 #include "numbers/units.h"
 #include "trade/trade_common.h"
 #include "trade_fixture.h"

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "numbers/registers.h"
+#include "machine/registers.h"
 #include "numbers/units.h"
 #include "trade/trade_common.h"
 #include "trade_fixture.h"

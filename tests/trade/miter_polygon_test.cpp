@@ -1,5 +1,5 @@
 // Crown molding miters, the spring angle, and regular polygons.
-#include "numbers/registers.h"
+#include "machine/registers.h"
 #include "trade_fixture.h"
 
 namespace jl::testing {

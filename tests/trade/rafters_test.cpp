@@ -1,6 +1,6 @@
 // Hip and valley rafters, jack rafters on either side of a corner and the
 // studs of a rake wall.
-#include "numbers/registers.h"
+#include "machine/registers.h"
 #include "numbers/units.h"
 #include "trade/trade_common.h"
 #include "trade_fixture.h"

@@ -2,7 +2,8 @@
 // pitch formats, the cuts, the entry history and the errors.
 #include <cmath>
 
-#include "numbers/registers.h"
+#include "machine/registers.h"
+#include "numbers/formatting.h"
 #include "numbers/units.h"
 #include "trade/trade_common.h"
 #include "trade_fixture.h"

@@ -1,6 +1,6 @@
 // Stair and Conv Stair: risers, treads, overages, opening, stringer,
 // incline and the stored values, from a rise or from a run.
-#include "numbers/registers.h"
+#include "machine/registers.h"
 #include "trade/trade_common.h"
 #include "trade_fixture.h"
 
@@ -33,7 +33,7 @@ TEST_F(StairsTest, NineFootRiseThroughEveryPress) {
         {"stair", "FLOR", "10 "},
         {"stair", "R-HT", "7 11/16"},     // the sixteenth press starts over
     });
-    EXPECT_DOUBLE_EQ(Reg(kWorkReg55).dValue, 7.6875);
+    EXPECT_DOUBLE_EQ(Reg(kLastKeyed).dValue, 7.6875);
     EXPECT_DOUBLE_EQ(Reg(kWorkReg54).dValue, 14.0);
 }
 

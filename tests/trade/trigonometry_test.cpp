@@ -1,6 +1,6 @@
 // Sin, Cos and Tan of the trig model, their inverses and their place in a
 // chained calculation.
-#include "numbers/registers.h"
+#include "machine/registers.h"
 #include "numbers/units.h"
 #include "trade_fixture.h"
 

@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-#include "engine/state.h"
+#include "machine/state.h"
 #include "window_fixture.h"
 #include "windows/layout.h"
 #include "windows/program_files.h"

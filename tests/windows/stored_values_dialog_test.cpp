@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "dialog_fixture.h"
-#include "numbers/registers.h"
+#include "machine/registers.h"
 #include "numbers/units.h"
 #include "windows/stored_values_dialog.h"
 

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QLabel>
 
-#include "engine/state.h"
+#include "machine/state.h"
 #include "window_fixture.h"
 #include "windows/copy_text.h"
 

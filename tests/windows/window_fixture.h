@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/state.h"
+#include "machine/state.h"
 #include "platform/ini_settings.h"
 #include "platform/qt_platform.h"
 #include "windows/calculator_window.h"

@@ -12,7 +12,7 @@
 #include <cmath>
 
 #include "engine/key_table.h"
-#include "engine/state.h"
+#include "machine/state.h"
 #include "windows/faceplate/captions.h"
 #include "windows/key_map.h"
 

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "engine/keys.h"
+#include "machine/keys.h"
 #include "windows/layout.h"
 
 namespace jl {

@@ -1,8 +1,8 @@
-#include "numbers/registers.h"
+#include "machine/registers.h"
 
 
-#include "engine/calc_error.h"
-#include "settings/store.h"
+#include "machine/calc_error.h"
+#include "machine/settings_access.h"
 
 namespace jl {
 

@@ -1,8 +1,8 @@
-#include "engine/calc_error.h"
+#include "machine/calc_error.h"
 
 #include <cmath>
 
-#include "engine/state.h"
+#include "machine/state.h"
 
 namespace jl {
 

@@ -1,4 +1,4 @@
-#include "display/words.h"
+#include "machine/words.h"
 
 namespace jl {
 

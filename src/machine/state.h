@@ -9,8 +9,9 @@
 #include <functional>
 #include <string>
 
-#include "engine/keys.h"
-#include "numbers/dim_value.h"
+#include "machine/dim_value.h"
+#include "machine/keys.h"
+#include "machine/tape_records.h"
 
 namespace jl {
 
@@ -216,6 +217,7 @@ extern ChainState gChain;
 extern PrefState gPrefs;
 extern ReviewState gReview;
 extern TradeState gTrade;
+extern TapeState gTape;
 extern Platform* gPlatform;
 
 // The modifier word of the key cycle: Conv, Rcl, Store, fresh value and the
@@ -223,6 +225,9 @@ extern Platform* gPlatform;
 inline bool ModifierPending(int16_t bits) { return (gKey.giModifiers & bits) != 0; }
 inline void SetModifiers(int16_t bits) { gKey.giModifiers = static_cast<int16_t>(gKey.giModifiers | bits); }
 inline void ClearModifiers(int16_t bits) { gKey.giModifiers = static_cast<int16_t>(gKey.giModifiers & ~bits); }
+// Starts or continues a run of presses begun after the prefix `bit` (Conv,
+// Rcl or Store): the run's presses count from its first key.
+void MarkPrefixRun(int16_t bit);
 
 // Every record back to its initial values, the platform attached, nothing
 // built or started yet.

@@ -1,9 +1,9 @@
-#include "engine/store_or_recall.h"
+#include "numbers/store_or_recall.h"
 
-#include "display/panel.h"
-#include "engine/state.h"
+#include "machine/panel_fields.h"
+#include "machine/state.h"
 #include "numbers/chain.h"
-#include "numbers/registers.h"
+#include "machine/registers.h"
 
 namespace jl {
 

@@ -24,6 +24,9 @@ enum Message : int16_t {
     kMsgInternal = 32766,
 };
 
+// Codes 1 to 127 are errors: "Error" with the error word, and a tape row.
+inline bool IsErrorMessage(int code) { return code >= 1 && code <= 127; }
+
 struct CalcError {
     int16_t code;
 };

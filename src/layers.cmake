@@ -1,0 +1,17 @@
+# The layers of the source tree, from the ground up: a folder may include its
+# own headers and those of the folders on the lines above it, never a folder
+# on its own line or below. The core libraries are built in this order, each
+# linking only the one beneath it, and the layer check holds every include
+# of src/ and tools/ against this list.
+set(JOISTLINE_LAYERS
+  "machine"            # records, key indexes, registers, message words, panel fields, the platform seam
+  "numbers"            # entry, arithmetic, units, formatting, angles, memory, chain
+  "settings"           # preferences, the stored-value catalogue, the store's meaning
+  "display"            # composing the display panel
+  "tape"               # the paper tape's rows, numbers and file
+  "trade"              # the construction solvers
+  "engine"             # the key cycle, handlers, power, paste, review, the facade
+  "platform"           # the seam's implementations: memory, INI file, desktop
+  "cli;windows"        # the shells: key player, windows
+  "app;tools"          # the program and the build-time tools
+)
