@@ -2,7 +2,8 @@
 # own headers and those of the folders on the lines above it, never a folder
 # on its own line or below. The core libraries are built in this order, each
 # linking only the one beneath it, and the layer check holds every include
-# of src/ and tools/ against this list.
+# of src/ and tools/ against this list. The shells and the platform's
+# implementations reach the core only through the facade headers below.
 set(JOISTLINE_LAYERS
   "machine"            # records, key indexes, registers, message words, panel fields, the platform seam
   "numbers"            # entry, arithmetic, units, formatting, angles, memory, chain
@@ -12,6 +13,9 @@ set(JOISTLINE_LAYERS
   "trade"              # the construction solvers
   "engine"             # the key cycle, handlers, power, paste, review, the facade
   "platform"           # the seam's implementations: memory, INI file, desktop
-  "cli;windows"        # the shells: key player, windows
-  "app;tools"          # the program and the build-time tools
+  "cli windows"        # the shells: key player, windows (neither includes the other)
+  "app tools"          # the program and the build-time tools
 )
+
+# The core's layers, each a static library of its folder's sources.
+set(JOISTLINE_CORE_LAYERS machine numbers settings display tape trade engine)

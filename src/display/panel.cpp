@@ -13,7 +13,6 @@
 #include "machine/registers.h"
 #include "numbers/units.h"
 #include "machine/platform.h"
-#include "tape/tape_row.h"
 
 namespace jl {
 

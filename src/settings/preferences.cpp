@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "display/panel.h"
+#include "machine/panel_fields.h"
 #include "machine/calc_error.h"
 #include "machine/state.h"
 #include "machine/registers.h"

@@ -1,45 +1,34 @@
 #include "settings/store.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "machine/state.h"
 #include "machine/registers.h"
 #include "numbers/units.h"
 #include "machine/settings_access.h"
+#include "settings/stored_value_catalogue.h"
 
 namespace jl {
 
 namespace {
 
-// The floor height is at most 15 feet.
-constexpr double kMostFloorInches = 180.0;
-
-struct StoredDefault {
-    const char* name;
-    int reg;
-    double value;
-    int16_t unit;
-    int16_t dim;
-    DimValue Value() const { return DimValue{value, dim, unit, 0, -1, false}; }
-};
-
-// Headroom: 80 inches, shown in feet and inches.
-const DimValue kHeadroomDefault{80.0, 1, kFeetInch, 0, -1, false};
-
-// The stored trade values a reset of all values puts back (lengths in inches).
-const StoredDefault kStoredDefaults[] = {
-    {"OC", kOnCentreReg, 16, kInchFraction, 1},  {"R-HT", kRiserReg, 7.5, kInchFraction, 1},
-    {"T-WD", kTreadReg, 10, kInchFraction, 1}, {"FLOR", kFloorReg, 10, kInchFraction, 1},
-    {"F-AR", kFootingArea, 264, kInch, 2},         {"B-AR", kBlockAreaReg, 128, kInch, 2},
-    {"WTVol", kWeightPerVolume, 1.5, kTon, 0},         {"SPRG", kSpringReg, 45, kDegree, 0},
-    {"B-LN", kBlockLengthReg, 16, kInchFraction, 1},
-};
-
 // Working registers of the trade functions, cleared by every clear.
 const int kWorkingRegisters[] = {kPitchReg,     kRunReg,    kRiseReg,      kDiagReg,       kIrregularPitchReg, kStepReg,
                                  kIrregularRunReg, kDiameterReg, kArcReg, kLengthReg,     kWidthReg,          kCornerReg,
                                  kRakeBaseReg,  kTreadCountReg, kTreadWidthReg, kWorkReg54};
+
+// The values a reset of all values puts back, in the order it does so.
+std::vector<const StoredValueSpec*> InResetOrder() {
+    std::vector<const StoredValueSpec*> order;
+    for (const auto& spec : StoredValueCatalogue()) {
+        if (spec.resetOrder >= 0) order.push_back(&spec);
+    }
+    std::sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->resetOrder < b->resetOrder; });
+    return order;
+}
 
 void LoadBool(const std::string& stem, bool& into, bool fallback) {
     into = ReadBoolSetting(ModelKey(stem)).value_or(fallback);
@@ -61,9 +50,6 @@ bool IsPreferredUnit(int dim, long unit) {
     }
     return unit == kFeet || unit == kYard || unit == kMetre;
 }
-
-// What a stored value may hold when it is read back.
-enum class StoredKind { kMemory, kLength, kArea, kAngle, kWeight, kHeadroom, kFloor };
 
 // The unit has a row in the unit table and suits the dimension: no unit for
 // a plain number, a length unit raised to 1, 2 or 3, an angle unplain never.
@@ -93,31 +79,6 @@ bool Plausible(StoredKind kind, const DimValue& v) {
     return false;
 }
 
-struct StoredKey {
-    const char* name;
-    int reg;
-    StoredKind kind;
-};
-
-// The stored values in the order they are read.
-const StoredKey kStoredKeys[] = {
-    {"T-WD", kTreadReg, StoredKind::kLength},
-    {"eMem1", kMemoryTotal, StoredKind::kMemory},
-    {"eMemoryCount", kMemoryCount, StoredKind::kMemory},
-    {"FLOR", kFloorReg, StoredKind::kFloor},
-    {"HDRM", kHeadroom, StoredKind::kHeadroom},
-    {"R-HT", kRiserReg, StoredKind::kLength},
-    {"OC", kOnCentreReg, StoredKind::kLength},
-    {"F-AR", kFootingArea, StoredKind::kArea},
-    {"B-AR", kBlockAreaReg, StoredKind::kArea},
-    {"B-LN", kBlockLengthReg, StoredKind::kLength},
-    {"SPRG", kSpringReg, StoredKind::kAngle},
-    {"WTVol", kWeightPerVolume, StoredKind::kWeight},
-    {"M1", kMemory1, StoredKind::kMemory},
-    {"M2", kMemory1 + 1, StoredKind::kMemory},
-    {"M3", kMemory1 + 2, StoredKind::kMemory},
-};
-
 // Reads a stored value into its register; a value that is missing, damaged
 // or out of its range leaves the register as it is (its default).
 void LoadStoredValue(const std::string& name, int r, StoredKind kind) {
@@ -146,7 +107,7 @@ void RestoreDefaultPrefs(bool save) {
     gPrefs.gbFixedFraction = false;
     gPrefs.gixDenominatorAccuracy = 3;
     gPrefs.gixPermanentDenominatorAccuracy = 3;
-    Reg(kHeadroom) = kHeadroomDefault;
+    Reg(kHeadroom) = FindStoredValue("HDRM")->defaultValue;
     if (!save) {
         WriteModelBool("gbIsExponentEnabled-", gPrefs.gbIsExponentEnabled);
         return;
@@ -172,18 +133,17 @@ void RestoreDefaultPrefs(bool save) {
 void RestoreStoredDefaults(int level) {
     for (int r : kWorkingRegisters) Reg(r) = DimValue{};
     if (level < 2) return;
-    for (const auto& d : kStoredDefaults) {
-        Reg(d.reg) = d.Value();
-        SaveStoredValue(d.name, d.reg);
+    for (const StoredValueSpec* spec : InResetOrder()) {
+        Reg(spec->reg) = spec->defaultValue;
+        SaveStoredValue(spec->name, spec->reg);
     }
     gPrefs.gixCurrentWeightPerCubic = kTon;
     WriteModelInt("gixCurrentWeightPerCubic-", kTon);
 }
 
 StoredRefusal RefusedStoredValue(const std::string& name, const DimValue& v) {
-    for (const auto& key : kStoredKeys) {
-        if (name != key.name) continue;
-        switch (key.kind) {
+    if (const StoredValueSpec* spec = FindStoredValue(name.c_str())) {
+        switch (spec->kind) {
             case StoredKind::kLength:
             case StoredKind::kArea:
             case StoredKind::kWeight: return v.dValue > 0.0 ? StoredRefusal::kNone : StoredRefusal::kNotAboveZero;
@@ -211,10 +171,8 @@ void LoadModelSettings() {
     gPrefs.gixPermanentDenominatorAccuracy = LoadWhole(ModelKey("gixPermanentDenominatorAccuracy-"), 0, 5, 3);
     gPrefs.gixDenominatorAccuracy = gPrefs.gixPermanentDenominatorAccuracy;
     // Defaults first, so that whatever cannot be read stays at its default.
-    for (const auto& d : kStoredDefaults) Reg(d.reg) = d.Value();
-    Reg(kHeadroom) = kHeadroomDefault;
-    for (int r : {int{kMemoryTotal}, int{kMemoryCount}, kMemory1 + 0, kMemory1 + 1, kMemory1 + 2}) Reg(r) = DimValue{};
-    for (const auto& s : kStoredKeys) LoadStoredValue(s.name, s.reg, s.kind);
+    for (const auto& spec : StoredValueCatalogue()) Reg(spec.reg) = spec.defaultValue;
+    for (const auto& spec : StoredValueCatalogue()) LoadStoredValue(spec.name, spec.reg, spec.kind);
     // The memory count is a plain whole number.
     DimValue& count = Reg(kMemoryCount);
     if (count.dValue < 0.0 || count.dValue != std::floor(count.dValue) || !IsPlain(count)) count = DimValue{};
@@ -245,9 +203,11 @@ void WriteModelDefaults(const std::string& model) {
     WriteBoolSetting("GridView", false);
     WriteSetting("CompanyInfo", "Company name or project name (optional)");
     WriteBoolSetting("Hotkeys", false);
-    for (const auto& d : kStoredDefaults) WriteStoredValue(d.name, d.Value());
-    WriteStoredValue("HDRM", kHeadroomDefault);
-    for (const char* memory : {"eMem1", "eMemoryCount", "M1", "M2", "M3"}) WriteStoredValue(memory, DimValue{});
+    // The trade values in the reset's order, then the headroom and the memory.
+    for (const StoredValueSpec* spec : InResetOrder()) WriteStoredValue(spec->name, spec->defaultValue);
+    for (const auto& spec : StoredValueCatalogue()) {
+        if (spec.resetOrder < 0) WriteStoredValue(spec.name, spec.defaultValue);
+    }
     gMachine.gsCalc = saved;
 }
 

@@ -2,39 +2,23 @@
 
 #include <cmath>
 
-#include "display/panel.h"
+#include "machine/panel_fields.h"
 #include "machine/calc_error.h"
 #include "machine/state.h"
 #include "numbers/store_or_recall.h"
 #include "machine/registers.h"
 #include "numbers/units.h"
 #include "settings/store.h"
+#include "settings/stored_value_catalogue.h"
 
 namespace jl {
 
 namespace {
 
-constexpr int kFloorRegister = 58;
-constexpr double kHighestFloor = 180.0;   // 15 feet
-
-struct StoredKey {
-    int digit;
-    int reg;
-    const char* name;
-    const char* word;
-    bool standardOnly;
-};
-
-const StoredKey kStoredKeys[] = {
-    {5, 22, "OC", "OC  ", false},   {6, 6, "F-AR", "F-AR", true}, {7, 13, "R-HT", "R-HT", false},
-    {8, 58, "FLOR", "FLOR", false}, {9, 57, "T-WD", "T-WD", false},
-    // The block values are stored through Store 4.
-    {-1, 25, "B-AR", "B-AR", true}, {-1, 47, "B-LN", "B-LN", true},
-};
-
+// The name a register is stored under.
 const char* NameOf(int r) {
-    for (const auto& k : kStoredKeys) {
-        if (k.reg == r) return k.name;
+    for (const auto& spec : StoredValueCatalogue()) {
+        if (spec.reg == r) return spec.name;
     }
     return "";
 }
@@ -66,7 +50,7 @@ void KeyStoredValue(int r, const std::string& word) {
             }
         }
         v.dValue = std::fabs(v.dValue);
-        if (r == kFloorRegister && InInches(v) > kHighestFloor) Refuse(r, kMsgDimension);
+        if (r == kFloorReg && InInches(v) > kMostFloorInches) Refuse(r, kMsgDimension);
         LoadX(r);
         if (store) SaveStoredValue(NameOf(r), r);
     }
@@ -74,11 +58,11 @@ void KeyStoredValue(int r, const std::string& word) {
 }
 
 void StoredValueDigit(int digit) {
-    for (const auto& k : kStoredKeys) {
-        if (k.digit != digit) continue;
+    for (const auto& spec : StoredValueCatalogue()) {
+        if (spec.digit != digit) continue;
         // The trig model has no footing.
-        if (k.standardOnly && gMachine.giCalcModel != 0) return;
-        KeyStoredValue(k.reg, k.word);
+        if (spec.standardOnly && gMachine.giCalcModel != 0) return;
+        KeyStoredValue(spec.reg, spec.word);
         return;
     }
 }

@@ -2,7 +2,6 @@
 #include <initializer_list>
 
 #include "display/panel.h"
-#include "engine/dispatch.h"
 #include "numbers/store_or_recall.h"
 #include "numbers/arithmetic.h"
 #include "machine/registers.h"

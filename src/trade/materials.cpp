@@ -3,7 +3,6 @@
 
 #include "display/panel.h"
 #include "machine/calc_error.h"
-#include "engine/dispatch.h"
 #include "numbers/store_or_recall.h"
 #include "numbers/arithmetic.h"
 #include "machine/registers.h"

@@ -4,7 +4,6 @@
 
 #include "display/panel.h"
 #include "machine/calc_error.h"
-#include "engine/dispatch.h"
 #include "numbers/arithmetic.h"
 #include "numbers/formatting.h"
 #include "machine/registers.h"
