@@ -1,4 +1,4 @@
-#include "windows/faceplate/faceplate.h"
+#include "faceplate/faceplate.h"
 
 #include <QDir>
 #include <QFont>
@@ -13,8 +13,8 @@
 
 #include "engine/key_table.h"
 #include "engine/state.h"
-#include "windows/faceplate/captions.h"
-#include "windows/key_map.h"
+#include "windows/calculator/captions.h"
+#include "windows/calculator/key_map.h"
 
 namespace jl {
 
@@ -417,10 +417,11 @@ QImage DrawIcon(int pixels) {
     return image;
 }
 
-QString WriteIcons(const QString& folder) {
+QString WriteIcons(const QString& folder, const std::vector<int>& sizes) {
     const QDir dir(folder);
     if (!dir.exists() && !QDir().mkpath(folder)) return QStringLiteral("cannot make the folder ") + folder;
-    for (int pixels : kIconSizes) {
+    for (int pixels : sizes) {
+        if (pixels <= 0) return QStringLiteral("no icon is %1 pixels wide").arg(pixels);
         const QString file = dir.filePath(QStringLiteral("icon-%1.png").arg(pixels));
         if (!DrawIcon(pixels).save(file, "PNG")) return QStringLiteral("cannot write ") + file;
     }

@@ -9,9 +9,10 @@
 #include <QString>
 
 #include <string>
+#include <vector>
 
 #include "engine/keys.h"
-#include "windows/layout.h"
+#include "windows/calculator/layout.h"
 
 namespace jl {
 
@@ -32,19 +33,22 @@ QImage DrawWarningSign();
 // glass the picture is shown on). Returns false when the file cannot be written.
 bool WriteGif(const QImage& image, const QColor& backdrop, const QString& path);
 
-// Draws every picture into `folder`, each at every ratio of kPictureRatios
-// (the warning sign once: the window scales it); returns an empty text, or
-// what failed.
-QString WriteAllPictures(const QString& folder);
+// The names, at ratio 1, of every picture the window looks for: the
+// faceplates and indicators the layout table names.
+std::vector<std::string> PictureNames();
+// Draws the pictures `names` into `folder`, each at every ratio of
+// kPictureRatios (the warning sign once: the window scales it); returns an
+// empty text, or what failed. The names are the build's list of pictures: a
+// name the layout table does not know, or a picture of the table missing
+// from them, fails before anything is drawn.
+QString WriteAllPictures(const QString& folder, const std::vector<std::string>& names);
 
 // The application icon: the hand-held seen from the front, square, on a
 // transparent background, `pixels` wide.
 QImage DrawIcon(int pixels);
-// The sizes the desktop's icon themes look for.
-inline constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
-// Draws the icon at every size into `folder` as "icon-N.png"; returns an
-// empty text, or what failed.
-QString WriteIcons(const QString& folder);
+// Draws the icon at each of `sizes` (pixels) into `folder` as "icon-N.png";
+// returns an empty text, or what failed.
+QString WriteIcons(const QString& folder, const std::vector<int>& sizes);
 
 // The colours of the drawing, for the tests that check a picture.
 struct FaceplateColours {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "windows/faceplate/faceplate.h"
+#include "faceplate/faceplate.h"
 
 namespace jl {
 

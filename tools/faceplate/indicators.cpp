@@ -2,9 +2,10 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
-#include "windows/faceplate/faceplate.h"
+#include "faceplate/faceplate.h"
 
 namespace jl {
 

@@ -19,9 +19,9 @@
 
 #include <cstdio>
 
-#include "windows/brand_pictures.h"
-#include "windows/guide/worked_examples.h"
-#include "windows/help_commands.h"
+#include "windows/common/brand_pictures.h"
+#include "guide/worked_examples.h"
+#include "windows/common/help_commands.h"
 
 namespace {
 

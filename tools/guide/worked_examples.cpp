@@ -1,4 +1,4 @@
-#include "windows/guide/worked_examples.h"
+#include "guide/worked_examples.h"
 
 #include <algorithm>
 #include <cctype>

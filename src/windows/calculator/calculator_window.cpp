@@ -1,4 +1,4 @@
-#include "windows/calculator_window.h"
+#include "windows/calculator/calculator_window.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -13,16 +13,17 @@
 #include <QTimer>
 
 #include <cmath>
+#include <utility>
 
 #include "engine/dispatch.h"
 #include "engine/power.h"
 #include "engine/state.h"
 #include "engine/key_table.h"
-#include "windows/faceplate/captions.h"
-#include "windows/key_map.h"
-#include "windows/keyboard_access.h"
-#include "windows/picture_widgets.h"
-#include "windows/program_files.h"
+#include "windows/calculator/captions.h"
+#include "windows/calculator/key_map.h"
+#include "windows/common/keyboard_access.h"
+#include "windows/calculator/picture_widgets.h"
+#include "windows/common/program_files.h"
 
 namespace jl {
 

@@ -1,4 +1,4 @@
-#include "windows/faceplate/captions.h"
+#include "windows/calculator/captions.h"
 
 #include <QRegularExpression>
 

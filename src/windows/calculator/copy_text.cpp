@@ -1,4 +1,4 @@
-#include "windows/copy_text.h"
+#include "windows/calculator/copy_text.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "windows/key_map.h"
+#include "windows/calculator/key_map.h"
 
 #include <array>
 
-#include "windows/layout.h"
+#include "windows/calculator/layout.h"
 
 namespace jl {
 

@@ -1,4 +1,4 @@
-#include "windows/layout.h"
+#include "windows/calculator/layout.h"
 
 #include <cmath>
 

@@ -1,8 +1,11 @@
-#include "windows/picture_widgets.h"
+#include "windows/calculator/picture_widgets.h"
 
 #include <QAccessibleWidget>
 #include <QPainter>
 #include <QTimer>
+
+#include <algorithm>
+#include <utility>
 
 namespace jl {
 

@@ -17,14 +17,14 @@
 #include "engine/state.h"
 #include "numbers/registers.h"
 #include "settings/store.h"
-#include "windows/about_window.h"
-#include "windows/calculator_window.h"
-#include "windows/help_commands.h"
-#include "windows/preferences_window.h"
-#include "windows/stored_values_dialog.h"
-#include "windows/tech_support_window.h"
-#include "windows/copy_text.h"
-#include "windows/picture_widgets.h"
+#include "windows/dialogs/about_window.h"
+#include "windows/calculator/calculator_window.h"
+#include "windows/common/help_commands.h"
+#include "windows/dialogs/preferences_window.h"
+#include "windows/dialogs/stored_values_dialog.h"
+#include "windows/dialogs/tech_support_window.h"
+#include "windows/calculator/copy_text.h"
+#include "windows/calculator/picture_widgets.h"
 
 namespace jl {
 
@@ -212,7 +212,7 @@ void CalculatorWindow::PrintTapeCommand() {
 
 void CalculatorWindow::HotKeyCommand() {
     // The menu has already toggled the check when it calls; start-up sets it
-    // to the opposite of the saved value first.
+    // to the saved value first.
     const bool shown = hotKeysAction_->isChecked();
     for (HotKeyMark* mark : marks_) mark->setVisible(shown);
     if (trig_) {

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "engine/dispatch.h"
-#include "windows/calculator_window.h"
+#include "windows/calculator/calculator_window.h"
 
 namespace jl {
 

@@ -1,10 +1,12 @@
-#include "windows/brand_pictures.h"
+#include "windows/common/brand_pictures.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 
-#include "windows/program_files.h"
+#include <algorithm>
+
+#include "windows/common/program_files.h"
 
 namespace jl {
 

@@ -1,9 +1,9 @@
-#include "windows/help_commands.h"
+#include "windows/common/help_commands.h"
 
 #include <QDir>
 #include <QUrlQuery>
 
-#include "windows/maker_details.h"
+#include "windows/common/maker_details.h"
 
 namespace jl {
 

@@ -2,7 +2,7 @@
 // and the names of the two documents in the program folder.
 #pragma once
 
-#include "windows/dialog_host.h"
+#include "windows/dialogs/dialog_host.h"
 
 namespace jl {
 

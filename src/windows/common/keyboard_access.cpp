@@ -1,4 +1,4 @@
-#include "windows/keyboard_access.h"
+#include "windows/common/keyboard_access.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>

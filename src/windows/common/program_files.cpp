@@ -1,4 +1,4 @@
-#include "windows/program_files.h"
+#include "windows/common/program_files.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "windows/shell.h"
+#include "windows/common/shell.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "windows/window_prompts.h"
+#include "windows/common/window_prompts.h"
 
 #include <QMessageBox>
 

@@ -1,4 +1,4 @@
-#include "windows/about_window.h"
+#include "windows/dialogs/about_window.h"
 
 #include <QLabel>
 #include <QPalette>
@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-#include "windows/brand_pictures.h"
-#include "windows/maker_details.h"
+#include "windows/common/brand_pictures.h"
+#include "windows/common/maker_details.h"
 
 namespace jl {
 

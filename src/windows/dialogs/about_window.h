@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "windows/dialog_host.h"
+#include "windows/dialogs/dialog_host.h"
 
 class QLabel;
 class QPlainTextEdit;

@@ -1,4 +1,4 @@
-#include "windows/calculator_preferences_page.h"
+#include "windows/dialogs/calculator_preferences_page.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <utility>
 #include <vector>
 
 namespace jl {

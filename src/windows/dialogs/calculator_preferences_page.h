@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "settings/preference_values.h"
-#include "windows/dialog_host.h"
+#include "windows/dialogs/dialog_host.h"
 
 class QCheckBox;
 class QComboBox;

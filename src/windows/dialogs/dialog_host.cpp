@@ -1,4 +1,4 @@
-#include "windows/dialog_host.h"
+#include "windows/dialogs/dialog_host.h"
 
 #include <QWidget>
 

@@ -10,8 +10,8 @@
 
 #include <functional>
 
-#include "windows/shell.h"
-#include "windows/window_prompts.h"
+#include "windows/common/shell.h"
+#include "windows/common/window_prompts.h"
 
 class QWidget;
 

@@ -1,10 +1,10 @@
-#include "windows/preferences_window.h"
+#include "windows/dialogs/preferences_window.h"
 
 #include <QCloseEvent>
 #include <QTabWidget>
 
-#include "windows/calculator_preferences_page.h"
-#include "windows/tape_preferences_page.h"
+#include "windows/dialogs/calculator_preferences_page.h"
+#include "windows/dialogs/tape_preferences_page.h"
 
 namespace jl {
 

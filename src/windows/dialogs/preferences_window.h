@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-#include "windows/dialog_host.h"
+#include "windows/dialogs/dialog_host.h"
 
 class QTabWidget;
 

@@ -1,4 +1,4 @@
-#include "windows/stored_values_dialog.h"
+#include "windows/dialogs/stored_values_dialog.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "windows/dialog_host.h"
+#include "windows/dialogs/dialog_host.h"
 
 class QComboBox;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "windows/tape_preferences_page.h"
+#include "windows/dialogs/tape_preferences_page.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include <string>
+#include <utility>
 
 #include "settings/store.h"
 #include "tape/tape.h"

@@ -8,7 +8,7 @@
 #include <array>
 #include <functional>
 
-#include "windows/dialog_host.h"
+#include "windows/dialogs/dialog_host.h"
 
 class QCheckBox;
 class QPushButton;

@@ -1,12 +1,12 @@
-#include "windows/tech_support_window.h"
+#include "windows/dialogs/tech_support_window.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 
-#include "windows/about_window.h"
-#include "windows/brand_pictures.h"
-#include "windows/maker_details.h"
+#include "windows/dialogs/about_window.h"
+#include "windows/common/brand_pictures.h"
+#include "windows/common/maker_details.h"
 
 namespace jl {
 

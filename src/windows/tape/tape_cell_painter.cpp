@@ -1,4 +1,4 @@
-#include "windows/tape_cell_painter.h"
+#include "windows/tape/tape_cell_painter.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -11,13 +11,14 @@
 #include <algorithm>
 #include <array>
 #include <tuple>
+#include <utility>
 
 #include "platform/file_io.h"
 #include "tape/tape.h"
 #include "tape/tape_file.h"
 #include "tape/tape_text.h"
-#include "windows/dialog_host.h"
-#include "windows/tape_window.h"
+#include "windows/dialogs/dialog_host.h"
+#include "windows/tape/tape_window.h"
 
 namespace jl {
 

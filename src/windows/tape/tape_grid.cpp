@@ -1,4 +1,4 @@
-#include "windows/tape_grid.h"
+#include "windows/tape/tape_grid.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "windows/tape_grid_accessible.h"
+#include "windows/tape/tape_grid_accessible.h"
 
 namespace jl {
 

@@ -1,4 +1,4 @@
-#include "windows/tape_grid_accessible.h"
+#include "windows/tape/tape_grid_accessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-#include "windows/tape_grid.h"
+#include "windows/tape/tape_grid.h"
 
 namespace jl {
 

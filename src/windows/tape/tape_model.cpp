@@ -1,4 +1,4 @@
-#include "windows/tape_model.h"
+#include "windows/tape/tape_model.h"
 
 #include "tape/tape.h"
 

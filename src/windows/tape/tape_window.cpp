@@ -1,4 +1,4 @@
-#include "windows/tape_window.h"
+#include "windows/tape/tape_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,10 +22,10 @@
 #include "tape/tape.h"
 #include "tape/tape_file.h"
 #include "tape/tape_text.h"
-#include "windows/dialog_host.h"
-#include "windows/tape_cell_painter.h"
-#include "windows/tape_grid.h"
-#include "windows/tape_model.h"
+#include "windows/dialogs/dialog_host.h"
+#include "windows/tape/tape_cell_painter.h"
+#include "windows/tape/tape_grid.h"
+#include "windows/tape/tape_model.h"
 
 namespace jl {
 

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "platform/qt_platform.h"
-#include "windows/window_prompts.h"
+#include "windows/common/window_prompts.h"
 
 class QAction;
 class QPlainTextEdit;

@@ -6,19 +6,35 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QStringList>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
+#include <vector>
 
-#include "windows/faceplate/captions.h"
-#include "windows/faceplate/faceplate.h"
-#include "windows/layout.h"
+#include "faceplate/faceplate.h"
+#include "windows/calculator/layout.h"
 
 namespace jl {
 namespace {
 
 const char* const kModels[] = {"K217", "K394"};
+
+// The build's list of pictures and icon sizes (cmake/pictures.cmake), as the
+// faceplate tool is handed them.
+std::vector<std::string> BuildPictures() {
+    std::vector<std::string> names;
+    for (const QString& name : QStringLiteral(JOISTLINE_PICTURES).split(QLatin1Char(','))) names.push_back(name.toStdString());
+    return names;
+}
+std::vector<int> BuildIconSizes() {
+    std::vector<int> sizes;
+    for (const QString& pixels : QStringLiteral(JOISTLINE_ICON_SIZES).split(QLatin1Char(','))) sizes.push_back(pixels.toInt());
+    return sizes;
+}
 
 // How far a channel may stray from the drawn colour: gradients, highlights
 // and the JPEG coding move it a little.
@@ -117,8 +133,10 @@ TEST(IndicatorPictures, AreSegmentInkOnTransparency) {
 
 TEST(ApplicationIcon, IsASquareHandHeldOnTransparencyAtEverySize) {
     QTemporaryDir dir;
-    ASSERT_EQ(WriteIcons(dir.path()), QString());
-    for (int pixels : kIconSizes) {
+    const std::vector<int> sizes = BuildIconSizes();
+    ASSERT_FALSE(sizes.empty());
+    ASSERT_EQ(WriteIcons(dir.path(), sizes), QString());
+    for (int pixels : sizes) {
         const QImage icon(QDir(dir.path()).filePath(QStringLiteral("icon-%1.png").arg(pixels)));
         ASSERT_EQ(icon.size(), QSize(pixels, pixels)) << pixels;
         EXPECT_EQ(icon.pixelColor(0, 0).alpha(), 0) << pixels;
@@ -133,8 +151,8 @@ TEST(ApplicationIcon, IsASquareHandHeldOnTransparencyAtEverySize) {
 TEST(Pictures, AreTheSameBytesOnEveryRun) {
     QTemporaryDir first;
     QTemporaryDir second;
-    ASSERT_EQ(WriteAllPictures(first.path()), QString());
-    ASSERT_EQ(WriteAllPictures(second.path()), QString());
+    ASSERT_EQ(WriteAllPictures(first.path(), BuildPictures()), QString());
+    ASSERT_EQ(WriteAllPictures(second.path(), BuildPictures()), QString());
     const QStringList files = QDir(first.path()).entryList(QDir::Files);
     EXPECT_EQ(files.size(), 25);   // six faceplates, six indicators, each also at @2x; the warning sign
     for (const QString& name : files) {
@@ -149,21 +167,25 @@ TEST(Pictures, ReportAFolderThatCannotBeWritten) {
     QTemporaryDir dir;
     QFile blocker(QDir(dir.path()).filePath(QStringLiteral("file")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    EXPECT_NE(WriteAllPictures(blocker.fileName() + QStringLiteral("/inside")), QString());
+    EXPECT_NE(WriteAllPictures(blocker.fileName() + QStringLiteral("/inside"), PictureNames()), QString());
 }
 
-TEST(PrintedCaptions, DropTheHotKeyMarksAndPrintTheSigns) {
-    const std::pair<const char*, const char16_t*> cases[] = {
-        {"Rise (&G)", u"Rise"}, {"&Pitch", u"Pitch"}, {"On/&C", u"On/C"},      {"Sin (&$)", u"Sin"},
-        {"Cos (&?)", u"Cos"},   {"&*", u"\u00D7"},    {"&/", u"\u00F7"},       {"&-", u"\u2212"},
-        {"&\\", u"/"},          {"&%", u"%"},         {"Off (&Z)", u"Off"},    {"Inc&h", u"Inch"},
-    };
-    for (const auto& [table, printed] : cases) {
-        EXPECT_EQ(PrintedCaption(table), QString::fromUtf16(printed)) << table;
+TEST(Pictures, TheBuildsListIsWhatTheLayoutTableNames) {
+    std::vector<std::string> build = BuildPictures();
+    std::sort(build.begin(), build.end());
+    EXPECT_EQ(build, PictureNames());
+}
+
+TEST(Pictures, AListThatDiffersFromTheLayoutTableIsRefusedBeforeDrawing) {
+    std::vector<std::string> unknown = PictureNames();
+    unknown.push_back("K217_tiny.jpg");
+    std::vector<std::string> lacking = PictureNames();
+    lacking.erase(std::find(lacking.begin(), lacking.end(), "m_medium.gif"));
+    for (const auto& names : {unknown, lacking}) {
+        QTemporaryDir dir;
+        EXPECT_NE(WriteAllPictures(dir.path(), names), QString());
+        EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
     }
-    EXPECT_TRUE(IsBackspaceCaption("<== (&K)"));
-    EXPECT_EQ(PrintedCaption("<== (&K)"), QString());
-    EXPECT_EQ(PrintedSecondCaption("x^2"), QString::fromUtf16(u"x\u00B2"));
 }
 
 }  // namespace

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "cli/key_player.h"
-#include "windows/guide/worked_examples.h"
-#include "windows/help_commands.h"
+#include "guide/worked_examples.h"
+#include "windows/common/help_commands.h"
 
 namespace jl::testing {
 namespace {

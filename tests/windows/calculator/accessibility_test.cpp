@@ -12,7 +12,7 @@
 
 #include "engine/key_table.h"
 #include "window_fixture.h"
-#include "windows/faceplate/captions.h"
+#include "windows/calculator/captions.h"
 
 namespace jl::testing {
 namespace {

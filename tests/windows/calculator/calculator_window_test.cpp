@@ -10,8 +10,8 @@
 
 #include "engine/state.h"
 #include "window_fixture.h"
-#include "windows/layout.h"
-#include "windows/program_files.h"
+#include "windows/calculator/layout.h"
+#include "windows/common/program_files.h"
 
 namespace jl::testing {
 namespace {

@@ -2,8 +2,8 @@
 // off their grid, the marks and the picture names.
 #include <gtest/gtest.h>
 
-#include "windows/key_map.h"
-#include "windows/layout.h"
+#include "windows/calculator/key_map.h"
+#include "windows/calculator/layout.h"
 
 namespace jl {
 namespace {

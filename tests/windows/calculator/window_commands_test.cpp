@@ -8,7 +8,7 @@
 
 #include "engine/state.h"
 #include "window_fixture.h"
-#include "windows/copy_text.h"
+#include "windows/calculator/copy_text.h"
 
 namespace jl::testing {
 namespace {

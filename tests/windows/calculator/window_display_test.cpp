@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QMenu>
 
+#include <utility>
+
 #include "window_fixture.h"
 
 namespace jl::testing {

@@ -12,7 +12,7 @@
 #include <map>
 
 #include "window_fixture.h"
-#include "windows/keyboard_access.h"
+#include "windows/common/keyboard_access.h"
 
 namespace jl::testing {
 namespace {

@@ -5,11 +5,11 @@
 #include <QFileInfo>
 
 #include "window_fixture.h"
-#include "windows/about_window.h"
-#include "windows/help_commands.h"
-#include "windows/preferences_window.h"
-#include "windows/stored_values_dialog.h"
-#include "windows/tech_support_window.h"
+#include "windows/dialogs/about_window.h"
+#include "windows/common/help_commands.h"
+#include "windows/dialogs/preferences_window.h"
+#include "windows/dialogs/stored_values_dialog.h"
+#include "windows/dialogs/tech_support_window.h"
 
 namespace jl::testing {
 namespace {

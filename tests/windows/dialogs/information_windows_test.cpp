@@ -11,10 +11,10 @@
 #include <QUrlQuery>
 
 #include "dialog_fixture.h"
-#include "windows/about_window.h"
-#include "windows/help_commands.h"
-#include "windows/maker_details.h"
-#include "windows/tech_support_window.h"
+#include "windows/dialogs/about_window.h"
+#include "windows/common/help_commands.h"
+#include "windows/common/maker_details.h"
+#include "windows/dialogs/tech_support_window.h"
 
 namespace jl::testing {
 namespace {

@@ -11,9 +11,9 @@
 #include "dialog_fixture.h"
 #include "settings/preference_values.h"
 #include "tape/tape.h"
-#include "windows/calculator_preferences_page.h"
-#include "windows/preferences_window.h"
-#include "windows/tape_preferences_page.h"
+#include "windows/dialogs/calculator_preferences_page.h"
+#include "windows/dialogs/preferences_window.h"
+#include "windows/dialogs/tape_preferences_page.h"
 
 namespace jl::testing {
 namespace {

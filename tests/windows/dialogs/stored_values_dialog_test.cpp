@@ -9,7 +9,7 @@
 #include "dialog_fixture.h"
 #include "numbers/registers.h"
 #include "numbers/units.h"
-#include "windows/stored_values_dialog.h"
+#include "windows/dialogs/stored_values_dialog.h"
 
 namespace jl::testing {
 namespace {

@@ -12,8 +12,10 @@
 
 #include <gtest/gtest.h>
 
-#include "windows/tape_cell_painter.h"
-#include "windows/tape_grid.h"
+#include <algorithm>
+
+#include "windows/tape/tape_cell_painter.h"
+#include "windows/tape/tape_grid.h"
 
 namespace jl::testing {
 namespace {
