@@ -17,10 +17,10 @@
 
 #include "engine/keys.h"
 #include "platform/qt_platform.h"
-#include "windows/dialog_host.h"
-#include "windows/layout.h"
-#include "windows/tape_window.h"
-#include "windows/window_prompts.h"
+#include "windows/dialogs/dialog_host.h"
+#include "windows/calculator/layout.h"
+#include "windows/tape/tape_window.h"
+#include "windows/common/window_prompts.h"
 
 class QAction;
 class QActionGroup;
@@ -122,6 +122,9 @@ public:
     QAction* AlwaysOnTopAction() const { return topAction_; }
     QAction* TapeAction() const { return tapeAction_; }
     TapeWindow* Tape() const { return tape_.get(); }
+    // The follow timer that puts the tape beside a moved calculator; it runs
+    // once the window has started.
+    const QTimer* FollowTimer() const { return followTimer_; }
     // The window is closing (gbClosing).
     bool Closing() const { return gbClosing_; }
     QMenu* FontMenu() const { return fontMenu_; }

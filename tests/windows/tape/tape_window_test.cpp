@@ -13,13 +13,18 @@
 #include <QScreen>
 #include <QTimer>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
 
+#include <algorithm>
 #include <csignal>
+#include <utility>
 #include <sys/resource.h>
 
 #include "tape/tape.h"
+#include "try_expect.h"
 #include "window_fixture.h"
-#include "windows/tape_grid.h"
+#include "windows/tape/tape_grid.h"
 
 namespace jl::testing {
 namespace {
@@ -49,13 +54,23 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Tape()));
         Tape().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&Tape()));
-        QTest::qWait(120);   // the follow timer's first tick has seen the calculator's place
+        WaitForFollowTicks(1);   // the follow timer's first tick has seen the calculator's place
     }
 
-    // Moves the calculator window and lets the follow timer run.
+    // Waits until the follow timer has ticked `count` more times: each tick
+    // follows a calculator moved since the tick before.
+    void WaitForFollowTicks(int count) {
+        ASSERT_NE(window->FollowTimer(), nullptr);
+        QSignalSpy ticks(window->FollowTimer(), &QTimer::timeout);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= count; }, kTryTimeoutMs));
+    }
+
+    // Moves the calculator window and waits until the follow timer has seen
+    // it at its new place.
     void MoveCalculator(int left, int top) {
         window->move(left, top);
-        QTest::qWait(150);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->pos() == QPoint(left, top); }, kTryTimeoutMs));
+        WaitForFollowTicks(1);
     }
 
     void SaveTo(const QString& path) {
@@ -348,14 +363,17 @@ TEST_F(TapeWindowTest, TheTapeFollowsTheCalculatorAndGoesLeftNearTheScreenEdge) 
     ShowTape();
     const QRect screen = window->screen()->geometry();
     MoveCalculator(10, 30);
-    EXPECT_EQ(Tape().frameGeometry().topLeft(), QPoint(window->frameGeometry().right() + 1, window->frameGeometry().top()));
+    JL_TRY_EXPECT_EQ(Tape().frameGeometry().topLeft(),
+                     QPoint(window->frameGeometry().right() + 1, window->frameGeometry().top()));
     MoveCalculator(screen.right() - window->frameGeometry().width() - 20, 40);
-    EXPECT_EQ(Tape().frameGeometry().topLeft(),
-              QPoint(window->frameGeometry().left() - Tape().frameGeometry().width(), window->frameGeometry().top()));
+    JL_TRY_EXPECT_EQ(Tape().frameGeometry().topLeft(),
+                     QPoint(window->frameGeometry().left() - Tape().frameGeometry().width(), window->frameGeometry().top()));
 
-    // The user may put the tape elsewhere while the calculator stands still.
+    // The user may put the tape elsewhere while the calculator stands still:
+    // the ticks after the move leave it there.
     Tape().move(5, 5);
-    QTest::qWait(150);
+    JL_TRY_EXPECT_EQ(Tape().frameGeometry().topLeft(), QPoint(5, 5));
+    WaitForFollowTicks(2);
     EXPECT_EQ(Tape().frameGeometry().topLeft(), QPoint(5, 5));
 
     Tape().showMinimized();
@@ -417,8 +435,7 @@ TEST_F(TapeStartTest, StartUpShowsTheTapeBesideTheCalculatorWhenViewTapeIsTrue) 
     EXPECT_EQ(window->Tape()->frameGeometry().left(), window->frameGeometry().right() + 1);
     EXPECT_EQ(window->Tape()->windowTitle(), QStringLiteral("Joistline Pro for Windows"));
     // The keyboard works the calculator from the start.
-    QTest::qWait(50);
-    EXPECT_EQ(QApplication::activeWindow(), window.get());
+    JL_TRY_EXPECT_EQ(QApplication::activeWindow(), window.get());
 }
 
 }  // namespace
