@@ -13,7 +13,7 @@
 
 #include "tape/tape.h"
 #include "tape/tape_file.h"
-#include "windows/tape_grid.h"
+#include "windows/tape/tape_grid.h"
 #include "window_bench_fixture.h"
 
 namespace {

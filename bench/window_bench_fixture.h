@@ -9,7 +9,7 @@
 
 #include "platform/ini_settings.h"
 #include "platform/qt_platform.h"
-#include "windows/calculator_window.h"
+#include "windows/calculator/calculator_window.h"
 
 namespace jl::bench {
 

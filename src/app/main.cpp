@@ -6,7 +6,7 @@
 
 #include "platform/ini_settings.h"
 #include "platform/qt_platform.h"
-#include "windows/calculator_window.h"
+#include "windows/calculator/calculator_window.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -2,6 +2,7 @@
 // keys and loaded before them, and files that cannot be saved or loaded.
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>

@@ -1,5 +1,6 @@
 // The arithmetic core on X and Y: dimension rules, errors and the unit of
 // results.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 

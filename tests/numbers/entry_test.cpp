@@ -1,5 +1,6 @@
 // Number entry: what the display echoes while a number is keyed, and the
 // value the keyed number becomes.
+#include <algorithm>
 #include <cmath>
 
 #include "engine_fixture.h"

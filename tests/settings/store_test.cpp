@@ -1,6 +1,7 @@
 // The settings store: real numbers as text, per-model keys, and reading a
 // store that was edited by hand or damaged.
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "engine_fixture.h"

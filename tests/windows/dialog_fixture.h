@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine_fixture.h"
-#include "windows/dialog_host.h"
+#include "windows/dialogs/dialog_host.h"
 
 namespace jl::testing {
 

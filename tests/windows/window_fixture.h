@@ -12,13 +12,14 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "machine/state.h"
 #include "platform/ini_settings.h"
 #include "platform/qt_platform.h"
-#include "windows/calculator_window.h"
-#include "windows/picture_widgets.h"
+#include "windows/calculator/calculator_window.h"
+#include "windows/calculator/picture_widgets.h"
 
 namespace jl::testing {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "window_fixture.h"
-#include "windows/layout.h"
+#include "windows/calculator/layout.h"
 
 namespace jl::testing {
 namespace {
