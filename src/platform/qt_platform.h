@@ -5,6 +5,8 @@
 
 #include <QEventLoop>
 #include <QPointer>
+#include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -53,6 +55,12 @@ public:
     bool Waiting() const { return wait_ != nullptr; }
     // Writes pending settings; false when the file could not be written.
     bool SyncSettings();
+    // Told the first time in a run that the settings file cannot be written:
+    // its name and why. The values stay in effect for the run. Settings are
+    // written out as soon as the program is idle after they change.
+    void SetSaveFailureReport(std::function<void(const QString& file, const QString& reason)> report) {
+        saveFailureReport_ = std::move(report);
+    }
 
     std::optional<std::string> ReadSetting(const std::string& app, const std::string& section,
                                            const std::string& key) override;
@@ -76,8 +84,13 @@ private:
     std::unique_ptr<IniSettings> settings_;
     CalculatorView* view_ = nullptr;
     TapeView* tapeView_ = nullptr;
+    void WriteOut();
+
     QPointer<QEventLoop> wait_;
     char separator_;
+    QTimer writeOut_;   // the settings are written once the program is idle
+    std::function<void(const QString&, const QString&)> saveFailureReport_;
+    bool saveFailureReported_ = false;
 };
 
 }  // namespace jl

@@ -63,9 +63,17 @@ CalculatorWindow::CalculatorWindow(QtPlatform& platform, WindowSetup setup)
     BuildPicture();
     BuildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // Said once a run; the program goes on with the values in effect.
+    platform_.SetSaveFailureReport([this](const QString& file, const QString& reason) {
+        setup_.prompts.error(QString::fromLatin1(kTitle),
+                             QStringLiteral("The settings could not be saved to %1: %2.\nChanges to the size, the "
+                                            "model and the preferences last only until the program ends.")
+                                 .arg(file, reason));
+    });
 }
 
 CalculatorWindow::~CalculatorWindow() {
+    platform_.SetSaveFailureReport(nullptr);
     platform_.SetView(nullptr);
     platform_.SetTapeView(nullptr);
 }

@@ -81,6 +81,7 @@ bool HasUnitList(RowKind kind) { return kind == RowKind::kLength || kind == RowK
 
 StoredValuesDialog::StoredValuesDialog(const DialogHost& host)
     : QWidget(host.calculator, Qt::Dialog), host_(host), trig_(gMachine.gsCalc == "K394") {
+    host_.prompts = host.prompts.Over(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QString::fromLatin1(kProgramTitle));

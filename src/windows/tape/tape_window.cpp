@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QStandardPaths>
 #include <QRegularExpression>
 #include <QTextCursor>
@@ -240,8 +242,25 @@ void TapeWindow::ApplyWidth(int width) {
     PlaceButtons();
 }
 
+int TapeWindow::ColumnsWidth() const {
+    int width = 0;
+    for (int c = 0; c < 4; ++c) width += grid_->columnWidth(c);
+    return width;
+}
+
 void TapeWindow::PlaceGrid() {
-    grid_->setGeometry(TwipsToPx(kGridLeft), TwipsToPx(gridTop_), TwipsToPx(gridWidth_), TwipsToPx(gridHeight_));
+    int top = TwipsToPx(gridTop_);
+    int height = TwipsToPx(gridHeight_);
+    // While the grid grows, a horizontal scroll bar (columns wider than the
+    // grid) is added above its rows instead of covering the bottom one, so
+    // the grid never needs a vertical bar before it has reached its full
+    // height.
+    if (gridHeight_ < kGridMaxHeight && ColumnsWidth() > TwipsToPx(gridWidth_)) {
+        const int bar = grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid_->horizontalScrollBar());
+        top -= bar;
+        height += bar;
+    }
+    grid_->setGeometry(TwipsToPx(kGridLeft), top, TwipsToPx(gridWidth_), height);
 }
 
 void TapeWindow::PlaceButtons() {
@@ -285,7 +304,11 @@ void TapeWindow::FitColumn(long row, int column) {
 void TapeWindow::Cleared() {
     model_->Cleared();
     gridTop_ = kGridStartTop;
-    gridWidth_ = kGridStartWidth;
+    // The grid takes the width the window gives it, and keeps room for its
+    // columns: they keep their widths until the next resize, and a grid
+    // narrower than they are would show a scroll bar on an empty tape.
+    gridWidth_ = std::max(lastWidth_ > 0 ? lastWidth_ - kWidthBesideGrid : kGridStartWidth,
+                          ColumnsWidth() * kTwipsPerPixel);
     grid_->selectionModel()->setCurrentIndex(model_->index(0, 0), QItemSelectionModel::NoUpdate);
     gridHeight_ = kRowHeight;
     PlaceGrid();

@@ -108,6 +108,7 @@ private:
     void FitColumn(long row, int column);
     void ApplyWidth(int widthTwips);
     void PlaceGrid();
+    int ColumnsWidth() const;   // pixels
     void PlaceButtons();
     void SetGridlines(bool shown);
     void CompanyChanged();

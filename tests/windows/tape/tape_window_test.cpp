@@ -22,6 +22,7 @@
 #include <sys/resource.h>
 
 #include "tape/tape.h"
+#include "front_dialog.h"
 #include "try_expect.h"
 #include "window_fixture.h"
 #include "windows/tape/tape_grid.h"
@@ -122,19 +123,66 @@ TEST_F(TapeWindowTest, AGridThatHasNotStoppedGrowingShowsEveryRowWithoutScrollBa
     EXPECT_TRUE(grid->viewport()->rect().contains(grid->visualRect(grid->model()->index(0, 0))));
 }
 
-TEST_F(WindowTest, TheTapeWindowsQuestionsStandOverTheTapeWindow) {
+// A Clear Tape in a window kept wider than its start (the columns widened
+// with it) keeps the grid as wide as its columns; a column wider than the grid gets a
+// horizontal bar above the rows, never a vertical one over them while the
+// grid still grows.
+TEST_F(TapeWindowTest, NoScrollBarAppearsWhileTheGridGrowsAndItsColumnsFit) {
+    ShowTape();
+    TapeGrid* grid = Tape().Grid();
+    auto expectEveryRowInView = [&](bool horizontalBar) {
+        QApplication::processEvents();
+        EXPECT_EQ(grid->horizontalScrollBar()->isVisible(), horizontalBar);
+        EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
+        const int rows = grid->model()->rowCount();
+        EXPECT_TRUE(grid->viewport()->rect().contains(grid->visualRect(grid->model()->index(0, 0))));
+        EXPECT_TRUE(grid->viewport()->rect().contains(grid->visualRect(grid->model()->index(rows - 1, 0))));
+    };
+    // A window the window system keeps wider than the tape's own width (as
+    // for a wide menu font): its columns widen with it and a clear cannot
+    // narrow it again.
+    Tape().setMinimumWidth(Tape().width() + 60);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        for (int i = 0; i < 5; ++i) Click({kDigit1, kPlus});
+        expectEveryRowInView(false);
+        Tape().ClearButton()->click();
+        expectEveryRowInView(false);
+        Click({kDigit2, kPlus});
+        expectEveryRowInView(false);
+    }
+    grid->setColumnWidth(kTapeLabel, grid->width());
+    for (int i = 0; i < 3; ++i) Click({kDigit1, kPlus});
+    expectEveryRowInView(true);
+}
+
+// The tape window's questions, errors and file dialogs stand in front of
+// it, and above every window while the calculator is kept on top.
+TEST_F(WindowTest, TheTapeWindowsBoxesAndFileDialogsStandInFrontOfIt) {
     realMessageBoxes = true;
     ASSERT_TRUE(Start());
     window->TapeAction()->trigger();
-    QWidget* owner = nullptr;
-    QTimer::singleShot(0, [&owner] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        owner = box->parentWidget();
-        box->button(QMessageBox::No)->click();
-    });
-    window->Tape()->ClearButton()->click();
-    EXPECT_EQ(owner, window->Tape());
+    TapeWindow* tape = window->Tape();
+    printerMissing = true;
+    for (const bool onTop : {false, true}) {
+        SCOPED_TRACE(onTop);
+        if (window->AlwaysOnTopAction()->isChecked() != onTop) window->AlwaysOnTopAction()->trigger();
+        const std::pair<const char*, std::function<void()>> commands[] = {
+            {"QMessageBox", [&] { tape->ClearButton()->click(); }},
+            {"QMessageBox", [&] { tape->PrintTape(); }},
+            {"QFileDialog", [&] { ChooseTapeFile(tape, true, QStringLiteral("Save Tape"), folder.path(), QString()); }},
+            {"QFileDialog", [&] { ChooseTapeFile(tape, false, QStringLiteral("Open Tape"), folder.path(), QString()); }},
+        };
+        for (const auto& [kind, command] : commands) {
+            SCOPED_TRACE(kind);
+            const FrontDialog dialog = DialogOf(command);
+            ASSERT_TRUE(dialog.shown);
+            EXPECT_STREQ(dialog.className, kind);
+            EXPECT_EQ(dialog.ownerWindow, tape);
+            EXPECT_EQ(dialog.onTop, onTop);
+            EXPECT_TRUE(dialog.modal);
+        }
+    }
 }
 
 TEST_F(TapeWindowTest, AWideCellWidensItsColumnAndTheGridAndAClearPutsTheLimitsBack) {
@@ -154,7 +202,10 @@ TEST_F(TapeWindowTest, AWideCellWidensItsColumnAndTheGridAndAClearPutsTheLimitsB
     for (int c = 0; c < 4; ++c) EXPECT_EQ(Tape().ColumnLimit(c), c < 2 ? 1150 : 950);
     EXPECT_EQ(Tape().ColumnWidth(kTapeLabel), limit);   // only scaled on the next resize
     EXPECT_EQ(Tape().GridTop(), 6480);
-    EXPECT_EQ(Tape().GridWidth(), 4055);
+    // As wide as the window gives, or as the columns kept.
+    int columns = 0;
+    for (int c = 0; c < 4; ++c) columns += Tape().Grid()->columnWidth(c);
+    EXPECT_EQ(Tape().GridWidth(), std::max(Tape().WindowWidth() - 400, columns * 15));
     EXPECT_EQ(Tape().GridHeight(), TapeWindow::kRowHeight);
 
     answerYes = false;
