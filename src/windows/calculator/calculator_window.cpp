@@ -383,7 +383,11 @@ void CalculatorWindow::PressFromPad(KeyIndex key) {
     if (ended_ || gbClosing_) return;
     CalcKeyPressFromPad(key);
     if (InputHeld()) platform_.EndWait();
+    // A paste held back until this key was done has run now.
+    ShowHeldFields();
 }
+
+bool CalculatorWindow::PasteRunning() const { return gKey.gbPasting; }
 
 void CalculatorWindow::TypeCharacter(int code) {
     for (KeyIndex key : KeysForTypedChar(code, trig_)) PressFromPad(key);

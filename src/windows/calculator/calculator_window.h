@@ -165,6 +165,13 @@ private:
     void LoadIndicatorPictures(const SizeLayout& layout);
     // The main digits as the window shows them: upper-cased with Arial.
     QString ShownMain(const std::string& main) const;
+    // One display field onto its overlay; the fonts and the spoken reading
+    // are brought up to date after it.
+    void ShowField(int field, const std::string& text);
+    // The engine is replaying a paste.
+    bool PasteRunning() const;
+    // Mirrors the fields held back while a paste ran.
+    void ShowHeldFields();
     void ShowMain();
     bool MainOverlayEmpty() const;
     std::optional<std::string> ReadWindowSetting(const std::string& key);
@@ -212,6 +219,8 @@ private:
     bool ended_ = false;
     std::array<QString, 4> faces_;   // the face of each overlay
     std::string mainDigits_;         // the engine's main field as last mirrored
+    std::array<std::optional<std::string>, 4> heldFields_;   // fields a running paste has shown
+    bool heldFlush_ = false;         // ShowHeldFields is due
 };
 
 }  // namespace jl

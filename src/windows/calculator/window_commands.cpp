@@ -187,6 +187,7 @@ void CalculatorWindow::PasteCommand() {
     // Characters outside Latin-1 cannot be keys; the paste skips them.
     PasteValue(QGuiApplication::clipboard()->text().toLatin1().toStdString());
     if (InputHeld()) platform_.EndWait();
+    ShowHeldFields();
 }
 
 void CalculatorWindow::AlwaysOnTopCommand() {

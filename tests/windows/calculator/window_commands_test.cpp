@@ -5,6 +5,10 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QTimer>
+
+#include <string>
+#include <vector>
 
 #include "machine/state.h"
 #include "window_fixture.h"
@@ -60,6 +64,38 @@ TEST_F(WindowTest, CopyOfTwelveAndThreeQuartersPastesBack) {
     window->PasteCommand();
     EXPECT_EQ(Shown(kOverlayMain), "     12");
     EXPECT_EQ(Shown(kOverlayFraction), " 3\n--\n 4");
+}
+
+// A paste mirrors the display once, where it ends: the glass, the exponent
+// mark and the spoken reading are those the same value leaves when clicked,
+// in either font, also for a paste held back by a message pause.
+TEST_F(WindowTest, APasteShowsTheDisplayItsKeysLeaveInEitherFont) {
+    ASSERT_TRUE(Start());
+    auto glass = [this] {
+        return std::vector<std::string>{Shown(kOverlayLeftWord), Shown(kOverlayMain), Shown(kOverlayFraction),
+                                        Shown(kOverlayAnnunciators),
+                                        window->Overlay(kOverlayMain)->accessibleName().toStdString(),
+                                        window->ExpMinusIndicator()->isVisibleTo(window.get()) ? "exp-" : ""};
+    };
+    QGuiApplication::clipboard()->setText(QStringLiteral("12 3/4 + 1/2 +  5 1/8"));
+    for (const int font : {0, 1}) {
+        SCOPED_TRACE(font);
+        window->FontCommand(font);
+        // The paste keys the values only; the last is 5 Inch 1 / 8.
+        Click({kOnClear, kOnClear, kDigit5, kInchKey, kDigit1, kFractionBar, kDigit8});
+        const auto clicked = glass();
+        EXPECT_EQ(clicked[4], "5 1/8 INCH");
+        Click({kOnClear, kOnClear});
+        window->PasteCommand();
+        EXPECT_EQ(glass(), clicked);
+
+        // Pasted during the all-clear message: it runs, and shows, once the
+        // key is done.
+        Click({kOnClear, kOnClear});
+        QTimer::singleShot(50, window.get(), [this] { window->PasteCommand(); });
+        Click({kConv, kMultiply});
+        EXPECT_EQ(glass(), clicked);
+    }
 }
 
 TEST_F(WindowTest, ResetAsksAndWritesTheMemoryWhateverTheAnswer) {
