@@ -48,6 +48,7 @@ public:
     void SetView(CalculatorView* view) { view_ = view; }
     // The grid that mirrors the tape; the tape keeps its rows while none is set.
     void SetTapeView(TapeView* view) { tapeView_ = view; }
+    TapeView* CurrentTapeView() const { return tapeView_; }
 
     // Ends a wait in progress: called when input for the engine arrives or the
     // program is closing.

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QHash>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QMenuBar>
@@ -291,7 +292,45 @@ void TapeWindow::CellChanged(long row, int column) {
 
 void TapeWindow::FitColumn(long row, int column) {
     const QString text = FromLatin1(tape_text::TrimBlanks(TapeCell(static_cast<size_t>(row), column)));
-    const int width = cellPainter_->TextWidth(text, grid_->font()) * kTwipsPerPixel + kFitMargin;
+    FitColumnTo(column, cellPainter_->TextWidth(text, grid_->font()));
+}
+
+void TapeWindow::ShowLoadedTape() {
+    // What the notices of every row and cell would have done, at once: the
+    // grid cleared and told of every row, grown as it grows a row at a time,
+    // each column fitted to its widest text, the newest row in view.
+    Cleared();
+    const long rows = model_->rowCount();
+    for (long row = 1; row < rows && gridHeight_ < kGridMaxHeight; ++row) {
+        gridTop_ -= kRowHeight;
+        gridHeight_ = static_cast<int>(kRowHeight * (row + 1));
+    }
+    const QFont font = grid_->font();
+    for (int column = 0; column < 4; ++column) {
+        // Texts met before are not measured again: a tape repeats itself.
+        QHash<QByteArray, int> measured;
+        int widest = -1;
+        for (long row = 0; row < rows; ++row) {
+            const std::string& cell = TapeCell(static_cast<size_t>(row), column);
+            if (cell.empty()) continue;
+            const QByteArray key = QByteArray::fromRawData(cell.data(), static_cast<qsizetype>(cell.size()));
+            auto found = measured.constFind(key);
+            if (found == measured.constEnd()) {
+                const QString text = FromLatin1(tape_text::TrimBlanks(cell));
+                found = measured.insert(QByteArray(key), cellPainter_->TextWidth(text, font));
+            }
+            widest = std::max(widest, *found);
+        }
+        if (widest >= 0) FitColumnTo(column, widest);
+    }
+    PlaceGrid();
+    const QModelIndex newest = model_->index(static_cast<int>(rows - 1), 0);
+    grid_->selectionModel()->setCurrentIndex(newest, QItemSelectionModel::NoUpdate);
+    if (gridHeight_ / kRowHeight < rows) grid_->scrollToBottom();
+}
+
+void TapeWindow::FitColumnTo(int column, int textWidth) {
+    const int width = textWidth * kTwipsPerPixel + kFitMargin;
     int& limit = limits_[static_cast<size_t>(column)];
     if (width <= limit) return;
     columns_[static_cast<size_t>(column)] = width;

@@ -106,6 +106,11 @@ private:
     void Load();
     void ResetTapeWidths();
     void FitColumn(long row, int column);
+    // Widens the column for a text of the given width in pixels when it
+    // passes the column's limit.
+    void FitColumnTo(int column, int textWidth);
+    // Brings the grid up to date with a tape loaded while it heard nothing.
+    void ShowLoadedTape();
     void ApplyWidth(int widthTwips);
     void PlaceGrid();
     int ColumnsWidth() const;   // pixels

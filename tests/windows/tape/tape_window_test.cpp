@@ -318,6 +318,52 @@ TEST_F(TapeWindowTest, SaveThenLoadGivesTheRowsBackWithTheCompanyDateAndClosingR
     EXPECT_EQ(Stored("CompanyInfo"), "Smith Framing");
 }
 
+// A loaded tape reaches the grid at once; the grid ends as the notices of
+// every row and cell, one at a time, leave a new tape window: grown,
+// scrolled, columns fitted to the widest text, the newest row current.
+TEST_F(TapeWindowTest, ALoadedTapeLeavesTheGridAsItsRowsOneAtATimeWould) {
+    auto shape = [](TapeWindow& tape) {
+        QApplication::processEvents();
+        std::vector<int> shape = {tape.GridTop(), tape.GridHeight(), tape.GridWidth(),
+                                  tape.Grid()->model()->rowCount(), tape.Grid()->currentIndex().row(),
+                                  tape.Grid()->verticalScrollBar()->value()};
+        for (int c = 0; c < 4; ++c) {
+            shape.push_back(tape.ColumnLimit(c));
+            shape.push_back(tape.ColumnWidth(c));
+        }
+        return shape;
+    };
+    for (const int keys : {2, 30}) {
+        SCOPED_TRACE(keys);
+        // The close box empties the tape and sets the window as new.
+        ShowTape();
+        for (int i = 0; i < keys; ++i) Click({kDigit9, kDigit8, kDigit7, kDigit6, kDigit5, kPlus});
+        SetTapeCell(CurrentTapeRow(), kTapeLabel, "A LABEL FAR WIDER THAN ITS COLUMN");
+        SaveTo(Path("tape.txt"));
+        Tape().close();
+        ShowTape();
+        chosenFile = Path("tape.txt");
+        Tape().LoadTape();
+        ASSERT_TRUE(errors.empty());
+        const std::vector<int> loaded = shape(Tape());
+        EXPECT_GT(loaded[3], keys);
+
+        TapeWindowSetup setup;
+        setup.applicationName = "joistline-window-tests_231_big";
+        TapeWindow fresh(*platform, setup);
+        fresh.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+        TapeView& notices = fresh;
+        notices.Cleared();
+        for (long row = 0; row < loaded[3]; ++row) {
+            if (row > 0) notices.RowAdded(row);
+            for (int c = 0; c < 4; ++c) notices.CellChanged(row, c);
+        }
+        EXPECT_EQ(loaded, shape(fresh));
+        Tape().close();
+    }
+}
+
 TEST_F(TapeWindowTest, LoadThenCancelOrAFileThatCannotBeReadKeepsTheTape) {
     Click({kDigit2, kPlus, kDigit3, kEquals});
     const std::vector<Row> rows = GridRows();
