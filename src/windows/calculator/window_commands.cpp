@@ -194,9 +194,9 @@ void CalculatorWindow::AlwaysOnTopCommand() {
     const bool onTop = !(windowFlags() & Qt::WindowStaysOnTopHint);
     topAction_->setChecked(onTop);
     WriteWindowSetting("AlwaysOnTop", TrueFalse(onTop));
-    const bool shown = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    if (shown) show();
+    // In place: the window keeps its native window and its place, and the
+    // tape beside it stays in line.
+    SetTopmost(this, onTop);
 }
 
 void CalculatorWindow::TapeCommand() {
