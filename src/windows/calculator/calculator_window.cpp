@@ -78,6 +78,11 @@ CalculatorWindow::~CalculatorWindow() {
     platform_.SetTapeView(nullptr);
 }
 
+TapeWindow* CalculatorWindow::Tape() {
+    if (!tape_ && !ended_) CreateTapeWindow();
+    return tape_.get();
+}
+
 void CalculatorWindow::CreateTapeWindow() {
     TapeWindowSetup tape;
     tape.applicationName = setup_.applicationName;
@@ -95,6 +100,7 @@ void CalculatorWindow::CreateTapeWindow() {
     platform_.SetTapeView(nullptr);
     tape_ = std::make_unique<TapeWindow>(platform_, std::move(tape));
     platform_.SetTapeView(tape_.get());
+    Follow();
 }
 
 void CalculatorWindow::BuildPicture() {
@@ -217,9 +223,8 @@ bool CalculatorWindow::Start() {
     platform_.SetView(this);
     if (!Load()) return false;
     EngineStart(setup_.applicationName);
-    // The tape window is there, hidden, before the first row is written, and
-    // finds the first run's settings written.
-    CreateTapeWindow();
+    // The tape window is made when first needed, on the rows the tape holds
+    // by then (the core keeps them meanwhile).
     if (ReadsTrue(ReadWindowSetting("AlwaysOnTop"))) AlwaysOnTopCommand();
     // The tape command shows the tape window as the setting says, once the
     // calculator window is shown.
@@ -248,7 +253,7 @@ bool CalculatorWindow::Start() {
     PlaceOnScreen();   // once more, now that the window system's frame is known
     // On a screen of another pixel density the pictures drawn for it are loaded.
     connect(windowHandle(), &QWindow::screenChanged, this, [this] { ReloadPictures(); });
-    if (tapeAction_->isChecked()) {
+    if (tapeAction_->isChecked() && Tape()) {
         tape_->show();
         // The tape stands beside the calculator; the keyboard stays with the
         // calculator, as when the tape is shown before it.

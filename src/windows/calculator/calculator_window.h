@@ -121,7 +121,9 @@ public:
     QAction* HotKeysAction() const { return hotKeysAction_; }
     QAction* AlwaysOnTopAction() const { return topAction_; }
     QAction* TapeAction() const { return tapeAction_; }
-    TapeWindow* Tape() const { return tape_.get(); }
+    // The tape window, made when it is first needed (shown, printed or asked
+    // for): the calculator starts without it.
+    TapeWindow* Tape();
     // The follow timer that puts the tape beside a moved calculator; it runs
     // once the window has started.
     const QTimer* FollowTimer() const { return followTimer_; }

@@ -203,12 +203,12 @@ void CalculatorWindow::TapeCommand() {
     const bool shown = tapeAction_->isChecked();
     WriteWindowSetting("ViewTape", TrueFalse(shown));
     // Before the calculator window is first shown the tape waits for it.
-    if (!tape_ || (shown && !isVisible())) return;
-    tape_->setVisible(shown);
+    if ((shown && !isVisible()) || (!shown && !tape_)) return;
+    if (TapeWindow* tape = Tape()) tape->setVisible(shown);
 }
 
 void CalculatorWindow::PrintTapeCommand() {
-    if (tape_) tape_->PrintTape();
+    if (TapeWindow* tape = Tape()) tape->PrintTape();
 }
 
 void CalculatorWindow::HotKeyCommand() {

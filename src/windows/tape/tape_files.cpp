@@ -234,14 +234,14 @@ void TapeWindow::LoadTape() {
         BusyPointer busy;
         std::string bytes;
         if (ReadWholeFile(PathText(path), bytes, error)) {
-            // The grid hears of the loaded rows at once (ShowLoadedTape), not
+            // The grid hears of the loaded rows at once (ShowWholeTape), not
             // of every row and cell on the way.
             TapeView* view = platform_.CurrentTapeView();
             platform_.SetTapeView(nullptr);
             load = LoadTapeText(bytes);
             platform_.SetTapeView(view);
             error = load.error;
-            if (load.loaded && view == this) ShowLoadedTape();
+            if (load.loaded && view == this) ShowWholeTape();
         }
     }
     if (!load.loaded) {

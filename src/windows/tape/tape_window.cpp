@@ -81,6 +81,8 @@ TapeWindow::TapeWindow(QtPlatform& platform, TapeWindowSetup setup)
     BuildMenus();
     KeepHeight();
     Load();
+    // The window may be opened on a tape that already has rows.
+    if (model_->rowCount() > 1) ShowWholeTape();
 }
 
 TapeWindow::~TapeWindow() = default;
@@ -295,7 +297,7 @@ void TapeWindow::FitColumn(long row, int column) {
     FitColumnTo(column, cellPainter_->TextWidth(text, grid_->font()));
 }
 
-void TapeWindow::ShowLoadedTape() {
+void TapeWindow::ShowWholeTape() {
     // What the notices of every row and cell would have done, at once: the
     // grid cleared and told of every row, grown as it grows a row at a time,
     // each column fitted to its widest text, the newest row in view.

@@ -109,8 +109,10 @@ private:
     // Widens the column for a text of the given width in pixels when it
     // passes the column's limit.
     void FitColumnTo(int column, int textWidth);
-    // Brings the grid up to date with a tape loaded while it heard nothing.
-    void ShowLoadedTape();
+    // Brings the grid up to date with the whole tape at once, as if it had
+    // heard of every row and cell from an empty tape: for a tape loaded while
+    // the grid heard nothing, and for a window opened on a tape with rows.
+    void ShowWholeTape();
     void ApplyWidth(int widthTwips);
     void PlaceGrid();
     int ColumnsWidth() const;   // pixels

@@ -319,8 +319,9 @@ TEST_F(TapeWindowTest, SaveThenLoadGivesTheRowsBackWithTheCompanyDateAndClosingR
 }
 
 // A loaded tape reaches the grid at once; the grid ends as the notices of
-// every row and cell, one at a time, leave a new tape window: grown,
-// scrolled, columns fitted to the widest text, the newest row current.
+// every row and cell, one at a time, leave it: grown, scrolled, columns
+// fitted to the widest text, the newest row current. A tape window made on a
+// tape with rows (it is made when first needed) starts the same.
 TEST_F(TapeWindowTest, ALoadedTapeLeavesTheGridAsItsRowsOneAtATimeWould) {
     auto shape = [](TapeWindow& tape) {
         QApplication::processEvents();
@@ -342,24 +343,31 @@ TEST_F(TapeWindowTest, ALoadedTapeLeavesTheGridAsItsRowsOneAtATimeWould) {
         SaveTo(Path("tape.txt"));
         Tape().close();
         ShowTape();
+        // A second window, made on the empty tape, hears of the load one
+        // notice at a time.
+        TapeWindowSetup setup;
+        setup.applicationName = "joistline-window-tests_231_big";
+        TapeWindow oneByOne(*platform, setup);
+        oneByOne.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&oneByOne));
         chosenFile = Path("tape.txt");
         Tape().LoadTape();
         ASSERT_TRUE(errors.empty());
         const std::vector<int> loaded = shape(Tape());
         EXPECT_GT(loaded[3], keys);
 
-        TapeWindowSetup setup;
-        setup.applicationName = "joistline-window-tests_231_big";
-        TapeWindow fresh(*platform, setup);
-        fresh.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
-        TapeView& notices = fresh;
+        TapeView& notices = oneByOne;
         notices.Cleared();
-        for (long row = 0; row < loaded[3]; ++row) {
-            if (row > 0) notices.RowAdded(row);
+        for (long row = 1; row < loaded[3]; ++row) {
+            notices.RowAdded(row);
             for (int c = 0; c < 4; ++c) notices.CellChanged(row, c);
         }
-        EXPECT_EQ(loaded, shape(fresh));
+        EXPECT_EQ(loaded, shape(oneByOne));
+        // A window first opened on the loaded tape shows it the same.
+        TapeWindow opened(*platform, setup);
+        opened.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&opened));
+        EXPECT_EQ(loaded, shape(opened));
         Tape().close();
     }
 }
