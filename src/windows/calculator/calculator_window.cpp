@@ -219,6 +219,11 @@ bool CalculatorWindow::Load() {
 }
 
 bool CalculatorWindow::Start() {
+    startPictures_.emplace();
+    const struct PicturesRead {
+        std::optional<std::map<std::string, QPixmap>>& pictures;
+        ~PicturesRead() { pictures.reset(); }
+    } picturesRead{startPictures_};
     FreshEngineState(platform_);
     platform_.SetView(this);
     if (!Load()) return false;
@@ -288,6 +293,17 @@ void CalculatorWindow::PlaceOnScreen() {
 int CalculatorWindow::PictureRatio() const { return devicePixelRatioF() > 1 ? 2 : 1; }
 
 QPixmap CalculatorWindow::LoadPicture(const std::string& name) const {
+    // Start-up shows the first picture, the model's and the sizes' in turn;
+    // each is read from its file once.
+    if (startPictures_) {
+        const auto found = startPictures_->find(name);
+        if (found != startPictures_->end()) return found->second;
+        return (*startPictures_)[name] = ReadPicture(name);
+    }
+    return ReadPicture(name);
+}
+
+QPixmap CalculatorWindow::ReadPicture(const std::string& name) const {
     // The picture drawn for a high-density screen when there is one; keys and
     // captions stay sharp and the layout keeps its pixels.
     const int ratio = PictureRatio();
@@ -374,14 +390,20 @@ void CalculatorWindow::PlaceKeys(const SizeLayout& layout) {
 }
 
 void CalculatorWindow::HotKeyAlign(const SizeLayout& layout) {
+    // The marks take their type and size only when shown: hidden ones (the
+    // usual start) need no font loaded.
+    const bool shown = hotKeysAction_->isChecked();
     const int points = MarkPointSize(layout, kTwipsPerPixel);
     for (size_t i = 0; i < marks_.size(); ++i) {
-        QFont font = marks_[i]->font();
-        font.setPixelSize(Px(points * 96.0 / 72.0));
-        marks_[i]->setFont(font);
-        marks_[i]->adjustSize();
+        if (shown) {
+            QFont font = marks_[i]->font();
+            font.setPixelSize(Px(points * 96.0 / 72.0));
+            marks_[i]->setFont(font);
+            marks_[i]->adjustSize();
+        }
         marks_[i]->move(Px(layout.marks[i].left), Px(layout.marks[i].top));
     }
+    marksSizedFor_ = shown ? layout.number : 0;
 }
 
 void CalculatorWindow::PressFromPad(KeyIndex key) {

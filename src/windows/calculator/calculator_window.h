@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -152,6 +153,7 @@ private:
     // at twice the layout's pixels on a screen of more than one device pixel
     // per pixel, else the one of the layout's pixels; null when missing.
     QPixmap LoadPicture(const std::string& name) const;
+    QPixmap ReadPicture(const std::string& name) const;
     int PictureRatio() const;
     void ShowPhoto(const QPixmap& picture);
     void ReloadPictures();
@@ -214,6 +216,9 @@ private:
     QPointer<QWidget> about_;
 
     int size_ = 1;
+    int marksSizedFor_ = 0;
+    // The pictures read while the window starts, by name.
+    mutable std::optional<std::map<std::string, QPixmap>> startPictures_;   // the size the hot-key marks' type was set for; 0 when not set
     bool trig_ = false;
     bool calculatorFont_ = false;
     bool fontsMissing_ = false;   // a display face could not be set: Arial for the rest of the run

@@ -215,6 +215,7 @@ void CalculatorWindow::HotKeyCommand() {
     // The menu has already toggled the check when it calls; start-up sets it
     // to the saved value first.
     const bool shown = hotKeysAction_->isChecked();
+    if (shown && marksSizedFor_ != size_) HotKeyAlign(LayoutForSize(size_));
     for (HotKeyMark* mark : marks_) mark->setVisible(shown);
     if (trig_) {
         for (KeyIndex key : {kLength, kWidth, kHeight}) MarkOf(key)->hide();
