@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <QWindow>
@@ -41,6 +42,14 @@ constexpr double kTwipsPerPixel = 15;   // the layout's pixels are those of a 96
 constexpr double kMediumByDefaultFrom = 14500 / kTwipsPerPixel;
 
 int Px(double v) { return static_cast<int>(std::lround(v)); }
+
+// A picture read from its file. Not through QPixmap's own loading, which
+// keeps every picture it reads in the pixmap cache: the window shows one
+// picture at a time and holds it itself.
+QPixmap PictureFromFile(const QString& path) {
+    if (path.isEmpty()) return {};
+    return QPixmap::fromImage(QImage(path));
+}
 
 QRect ToRect(const PixelRect& r) { return QRect(Px(r.left), Px(r.top), Px(r.width), Px(r.height)); }
 
@@ -308,13 +317,13 @@ QPixmap CalculatorWindow::ReadPicture(const std::string& name) const {
     // captions stay sharp and the layout keeps its pixels.
     const int ratio = PictureRatio();
     if (ratio > 1) {
-        QPixmap dense(ProgramFile(setup_.programFolder, QString::fromStdString(AtRatio(name, ratio))));
+        QPixmap dense = PictureFromFile(ProgramFile(setup_.programFolder, QString::fromStdString(AtRatio(name, ratio))));
         if (!dense.isNull()) {
             dense.setDevicePixelRatio(ratio);
             return dense;
         }
     }
-    QPixmap picture(ProgramFile(setup_.programFolder, QString::fromStdString(name)));
+    QPixmap picture = PictureFromFile(ProgramFile(setup_.programFolder, QString::fromStdString(name)));
     picture.setDevicePixelRatio(1);
     return picture;
 }
