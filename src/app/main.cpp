@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
-#include <QTimer>
 
 #include "platform/ini_settings.h"
 #include "platform/qt_platform.h"
@@ -11,8 +10,9 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    // The desktop entry the package installs.
+    // The desktop entry and the icon the package installs.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.joistline.JoistlinePro"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.joistline.JoistlinePro")));
     const std::string application =
         QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString() + "_231_big";
     jl::QtPlatform platform(jl::IniSettings::ForUser(application));
@@ -21,9 +21,6 @@ int main(int argc, char** argv) {
     setup.programFolder = QCoreApplication::applicationDirPath();
     jl::CalculatorWindow window(platform, setup);
     if (!window.Start()) return 1;
-    // The icon the package installs, once the window is shown: looking it up
-    // among the icon themes takes longer than showing the window.
-    QTimer::singleShot(0, [] { QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.joistline.JoistlinePro"))); });
     const int status = QApplication::exec();
     platform.SyncSettings();
     return window.Ended() ? 1 : status;
