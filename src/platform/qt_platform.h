@@ -82,11 +82,12 @@ public:
     char DecimalSeparator() const override { return separator_; }
 
 private:
+    // Writes the settings out once the program is idle after a change.
+    void WriteOut();
+
     std::unique_ptr<IniSettings> settings_;
     CalculatorView* view_ = nullptr;
     TapeView* tapeView_ = nullptr;
-    void WriteOut();
-
     QPointer<QEventLoop> wait_;
     char separator_;
     QTimer writeOut_;   // the settings are written once the program is idle

@@ -216,9 +216,9 @@ private:
     QPointer<QWidget> about_;
 
     int size_ = 1;
-    int marksSizedFor_ = 0;
+    int marksSizedFor_ = 0;   // the size the hot-key marks' type was set for; 0 when not set
     // The pictures read while the window starts, by name.
-    mutable std::optional<std::map<std::string, QPixmap>> startPictures_;   // the size the hot-key marks' type was set for; 0 when not set
+    mutable std::optional<std::map<std::string, QPixmap>> startPictures_;
     bool trig_ = false;
     bool calculatorFont_ = false;
     bool fontsMissing_ = false;   // a display face could not be set: Arial for the rest of the run

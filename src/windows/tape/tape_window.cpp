@@ -319,7 +319,8 @@ void TapeWindow::ShowWholeTape() {
             auto found = measured.constFind(key);
             if (found == measured.constEnd()) {
                 const QString text = FromLatin1(tape_text::TrimBlanks(cell));
-                found = measured.insert(QByteArray(key), cellPainter_->TextWidth(text, font));
+                found = measured.insert(QByteArray(cell.data(), static_cast<qsizetype>(cell.size())),
+                                        cellPainter_->TextWidth(text, font));
             }
             widest = std::max(widest, *found);
         }
