@@ -305,9 +305,12 @@ QPixmap CalculatorWindow::LoadPicture(const std::string& name) const {
     // Start-up shows the first picture, the model's and the sizes' in turn;
     // each is read from its file once.
     if (startPictures_) {
-        const auto found = startPictures_->find(name);
+        // Program files are found without regard to case (K217_Medium.jpg is
+        // K217_medium.jpg).
+        const std::string key = QString::fromStdString(name).toLower().toStdString();
+        const auto found = startPictures_->find(key);
         if (found != startPictures_->end()) return found->second;
-        return (*startPictures_)[name] = ReadPicture(name);
+        return (*startPictures_)[key] = ReadPicture(name);
     }
     return ReadPicture(name);
 }
