@@ -1,7 +1,6 @@
 #include "windows/calculator/calculator_window.h"
 
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,6 +19,7 @@
 #include "machine/state.h"
 #include "engine/key_table.h"
 #include "windows/calculator/captions.h"
+#include "windows/calculator/hot_key_marks.h"
 #include "windows/calculator/key_map.h"
 #include "windows/common/keyboard_access.h"
 #include "windows/calculator/picture_widgets.h"
@@ -119,12 +119,9 @@ void CalculatorWindow::BuildPicture() {
     }
     warning_->setScaledContents(true);
     warning_->setPixmap(QPixmap(QStringLiteral(":/joistline/warning.png")));
-    QFont markFont = QFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
-    markFont.setBold(true);
     for (size_t i = 0; i < kMarkKeys.size(); ++i) {
         const KeyIndex key = kMarkKeys[i];
         marks_[i] = new HotKeyMark(area_, [this, key] { PressFromPad(key); });
-        marks_[i]->setFont(markFont);
         marks_[i]->raise();
     }
     photo_->lower();
@@ -361,13 +358,9 @@ void CalculatorWindow::PlaceKeys(const SizeLayout& layout) {
 }
 
 void CalculatorWindow::HotKeyAlign(const SizeLayout& layout) {
-    const int points = MarkPointSize(layout, kTwipsPerPixel);
+    // Under the hot letters the faceplate tool drew in this size.
     for (size_t i = 0; i < marks_.size(); ++i) {
-        QFont font = marks_[i]->font();
-        font.setPixelSize(Px(points * 96.0 / 72.0));
-        marks_[i]->setFont(font);
-        marks_[i]->adjustSize();
-        marks_[i]->move(Px(layout.marks[i].left), Px(layout.marks[i].top));
+        marks_[i]->setGeometry(ToRect(kHotKeyMarks[static_cast<size_t>(layout.number - 1)][i]));
     }
 }
 

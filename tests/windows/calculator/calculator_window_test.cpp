@@ -10,6 +10,7 @@
 
 #include "machine/state.h"
 #include "window_fixture.h"
+#include "windows/calculator/hot_key_marks.h"
 #include "windows/calculator/layout.h"
 #include "windows/common/program_files.h"
 
@@ -63,6 +64,24 @@ TEST_F(WindowTest, AHotKeyMarkPressesItsKey) {
     EXPECT_EQ(LitOutlines(), std::vector<KeyIndex>{kPitch});
 }
 
+TEST_F(WindowTest, TheHotKeyMarksStandWhereTheFaceplateToolMeasuredThemInEverySize) {
+    ASSERT_TRUE(Start());
+    for (int size = 1; size <= kSizeCount; ++size) {
+        window->ApplySize(size);
+        for (KeyIndex key : kMarkKeys) {
+            const QRect mark = window->MarkOf(key)->geometry();
+            EXPECT_EQ(mark, Rounded(*MarkRect(size, key))) << "key " << key << " size " << size;
+            // A bar in the lower half of its own key, under the legend.
+            const QRect outline = Rounded(OutlineRect(LayoutForSize(size), key));
+            EXPECT_TRUE(outline.contains(mark)) << "key " << key << " size " << size;
+            EXPECT_GT(mark.top(), outline.center().y()) << "key " << key << " size " << size;
+            EXPECT_GE(mark.width(), 2) << "key " << key << " size " << size;
+            EXPECT_LT(mark.width(), outline.width() / 2) << "key " << key << " size " << size;
+        }
+    }
+    EXPECT_EQ(MarkRect(2, kDigit5), nullptr);
+}
+
 TEST_F(WindowTest, TheConvKeyAndTheKeyAfterItFlashYellow) {
     ASSERT_TRUE(Start());
     Click({kConv});
@@ -83,14 +102,13 @@ TEST_F(WindowTest, ASizeIsACompleteRelayout) {
         QRect fraction;
         QRect zeroClick;
         QRect plusOutline;
-        QPoint convMark;
         QPoint memory;
         QSize picture;
     };
     const Spot spots[] = {
-        {1, {76, 94, 147, 31}, {240, 76, 28, 52}, {73, 471, 41, 30}, {218, 473, 36, 25}, {31, 363}, {28, 121}, {280, 524}},
-        {2, {98, 123, 190, 40}, {307, 98, 37, 67}, {95, 608, 53, 39}, {282, 611, 46, 32}, {41, 472}, {37, 156}, {365, 678}},
-        {3, {114, 144, 221, 47}, {353, 113, 43, 79}, {110, 708, 61, 47}, {328, 712, 54, 39}, {48, 549}, {43, 181}, {426, 792}},
+        {1, {76, 94, 147, 31}, {240, 76, 28, 52}, {73, 471, 41, 30}, {218, 473, 36, 25}, {28, 121}, {280, 524}},
+        {2, {98, 123, 190, 40}, {307, 98, 37, 67}, {95, 608, 53, 39}, {282, 611, 46, 32}, {37, 156}, {365, 678}},
+        {3, {114, 144, 221, 47}, {353, 113, 43, 79}, {110, 708, 61, 47}, {328, 712, 54, 39}, {43, 181}, {426, 792}},
     };
     for (const Spot& s : spots) {
         window->ApplySize(s.size);
@@ -101,7 +119,6 @@ TEST_F(WindowTest, ASizeIsACompleteRelayout) {
         EXPECT_EQ(window->Overlay(kOverlayFraction)->geometry(), s.fraction) << "size " << s.size;
         EXPECT_EQ(window->ClickAreaOf(kDigit0)->geometry(), s.zeroClick) << "size " << s.size;
         EXPECT_EQ(window->OutlineOf(kPlus)->geometry(), s.plusOutline) << "size " << s.size;
-        EXPECT_EQ(window->MarkOf(kConv)->pos(), s.convMark) << "size " << s.size;
         EXPECT_EQ(window->MemoryIndicator()->pos(), s.memory) << "size " << s.size;
         EXPECT_EQ(window->Photo()->pixmap().size(), s.picture) << "size " << s.size;
         EXPECT_EQ(window->PictureArea()->size(),
