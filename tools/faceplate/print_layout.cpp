@@ -251,6 +251,11 @@ KeyLegend LegendOf(const std::string& modelCode, const SizeLayout& layout, KeyIn
     const bool hasHotKey = std::find(kMarkKeys.begin(), kMarkKeys.end(), key) != kMarkKeys.end() &&
                            !(modelCode == "K394" && key >= kLength && key <= kHeight);
     if (!hasHotKey) return legend;
+    // The backspace key answers the keyboard's backspace, which its arrow shows.
+    if (legend.legend.text.isEmpty()) {
+        legend.hotLetter = legend.legend.box;
+        return legend;
+    }
     const QChar hot = QLatin1Char(KeyMapChar(key));
     const int index = legend.legend.text.indexOf(hot, 0, Qt::CaseInsensitive);
     if (index >= 0) {

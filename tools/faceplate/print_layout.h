@@ -43,7 +43,8 @@ struct KeyLegend {
     bool hasCharacter = false;
     PrintedText character;
     // The ink box of the hot letter, in the legend or the character beside
-    // it; empty when the key has no hot key on this model.
+    // it (the backspace key's arrow, for the keyboard's backspace); empty
+    // when the key has no hot key on this model.
     QRectF hotLetter;
 };
 

@@ -168,9 +168,12 @@ TEST_P(PrintTest, MarksStandUnderTheRightLetter) {
         EXPECT_GT(mark(key).left(), legendInk(key).left() + 2) << "key " << key;
         EXPECT_LT(mark(key).right(), legendInk(key).right() - 2) << "key " << key;
     }
-    // Circ is typed "e", the fraction bar "\" and backspace "k": printed
-    // small on the legend's right, the mark under them.
-    for (KeyIndex key : {kCirc, kFractionBar, kBackspace}) {
+    // The backspace key answers the keyboard's backspace: the mark is under its arrow.
+    EXPECT_NEAR(mark(kBackspace).center().x(), legendInk(kBackspace).center().x(), 1);
+    EXPECT_FALSE(LegendOf(model(), layout(), kBackspace).hasCharacter);
+    // Circ is typed "e" and the fraction bar "\": printed small on the
+    // legend's right, the mark under them.
+    for (KeyIndex key : {kCirc, kFractionBar}) {
         const KeyLegend legend = LegendOf(model(), layout(), key);
         ASSERT_TRUE(legend.hasCharacter) << "key " << key;
         EXPECT_GT(mark(key).left(), legendInk(key).right()) << "key " << key;
