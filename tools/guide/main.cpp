@@ -34,7 +34,7 @@ struct PictureWidth {
     const char* file;
     int width;
 };
-const PictureWidth kPictureWidths[] = {{"guide_logo.png", 300}, {"K217_medium.jpg", 170}};
+const PictureWidth kPictureWidths[] = {{"guide_logo.png", 300}, {"K217_medium.jpg", 260}};
 
 void SizePictures(QTextDocument& guide) {
     for (QTextBlock block = guide.begin(); block != guide.end(); block = block.next()) {

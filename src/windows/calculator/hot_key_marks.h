@@ -14,9 +14,9 @@ extern const std::array<std::array<PixelRect, kMarkCount>, kSizeCount> kHotKeyMa
 
 // The mark of a key in a size (1 to 3), or nullptr when the key has none.
 inline const PixelRect* MarkRect(int size, KeyIndex key) {
-    const auto& marks = LayoutForSize(size);
+    const size_t sizeIndex = static_cast<size_t>(LayoutForSize(size).number - 1);
     for (size_t i = 0; i < kMarkKeys.size(); ++i) {
-        if (kMarkKeys[i] == key) return &kHotKeyMarks[static_cast<size_t>(marks.number - 1)][i];
+        if (kMarkKeys[i] == key) return &kHotKeyMarks[sizeIndex][i];
     }
     return nullptr;
 }
