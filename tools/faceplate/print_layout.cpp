@@ -12,6 +12,7 @@
 #include <iomanip>
 #include <locale>
 #include <sstream>
+#include <utility>
 
 #include "engine/key_table.h"
 #include "machine/state.h"
