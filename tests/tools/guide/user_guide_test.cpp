@@ -243,11 +243,17 @@ TEST(UserGuide, KeysAreKeyCapsAndTheDisplayIsInTheSegmentFaces) {
         EXPECT_EQ(caps[QString::fromLatin1(caption)], LookOfKey(key).face) << caption;
     }
     // In print the keys are drawn in their colours: the page of the first
-    // example shows the Feet key's blue.
+    // example shows the Feet key's blue on the keys and the glass behind the display.
+    const QStringList pages = PageTexts();
+    const auto first = std::find_if(pages.begin(), pages.end(), [](const QString& page) {
+        return page.contains(QStringLiteral("Press The display shows"));
+    });
+    ASSERT_NE(first, pages.end());
+    const QString number = QString::number(first - pages.begin() + 1);
     QTemporaryDir out;
     Poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
-                                         QStringLiteral("-f"), QStringLiteral("3"), QStringLiteral("-l"),
-                                         QStringLiteral("3"), QStringLiteral("-singlefile"), UserGuide(),
+                                         QStringLiteral("-f"), number, QStringLiteral("-l"), number,
+                                         QStringLiteral("-singlefile"), UserGuide(),
                                          QDir(out.path()).filePath(QStringLiteral("page"))});
     const QImage rendered(QDir(out.path()).filePath(QStringLiteral("page.png")));
     ASSERT_FALSE(rendered.isNull());
