@@ -226,7 +226,12 @@ std::vector<FlowElement> Flow(QTextDocument& document) {
         if (QTextFrame* frame = it.currentFrame()) {
             if (auto* table = qobject_cast<QTextTable*>(frame)) flow.push_back({{}, table, layout->frameBoundingRect(table)});
         } else if (!it.currentBlock().text().trimmed().isEmpty()) {
-            flow.push_back({it.currentBlock(), nullptr, layout->blockBoundingRect(it.currentBlock())});
+            // From its first line: a paragraph that does not fit on a page
+            // begins at the next page's top, below where its box begins.
+            const QTextBlock block = it.currentBlock();
+            QRectF rect = layout->blockBoundingRect(block);
+            if (block.layout()->lineCount() > 0) rect.setTop(block.layout()->position().y() + block.layout()->lineAt(0).y());
+            flow.push_back({block, nullptr, rect});
         }
     }
     return flow;

@@ -211,8 +211,12 @@ TEST(UserGuide, NoHeadingOrLeadInEndsAPage) {
         // The last line above the page's footer.
         QStringList lines = pages[page].split(QLatin1Char('\n'));
         lines.removeIf([](const QString& l) { return l.trimmed().isEmpty(); });
-        ASSERT_GE(lines.size(), 2) << "page " << page + 1;
-        const QString last = lines[lines.size() - 2].trimmed();
+        // The footer is the lowest line of the guide's name (the title on the
+        // first page has it too).
+        int footer = static_cast<int>(lines.size()) - 1;
+        while (footer >= 0 && !lines[footer].trimmed().startsWith(QStringLiteral("Joistline Pro for Windows"))) --footer;
+        ASSERT_GE(footer, 1) << "page " << page + 1 << " has no footer below its text";
+        const QString last = lines[footer - 1].trimmed();
         EXPECT_FALSE(titles.contains(last)) << "page " << page + 1 << " ends with the heading " << last.toStdString();
         EXPECT_FALSE(last.endsWith(QLatin1Char(':'))) << "page " << page + 1 << " ends with " << last.toStdString();
     }
