@@ -103,6 +103,27 @@ void FillCell(QTextTable* table, int row, int column, const QColor& fill) {
     table->cellAt(row, column).setFormat(format);
 }
 
+// The source's own tables (the hot keys) in the examples' look: rules, a
+// filled heading row.
+void StyleTables(QTextDocument& document) {
+    QTextCharFormat header;
+    header.setForeground(kHeaderInk);
+    header.setFontWeight(QFont::Bold);
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (!table) continue;
+        QTextTableFormat format = TableFormat(QTextFormat::UserProperty);
+        format.setHeaderRowCount(1);
+        table->setFormat(format);
+        for (int column = 0; column < table->columns(); ++column) {
+            FillCell(table, 0, column, kHeaderFill);
+            QTextCursor cell = table->cellAt(0, column).firstCursorPosition();
+            cell.setPosition(table->cellAt(0, column).lastPosition(), QTextCursor::KeepAnchor);
+            cell.mergeCharFormat(header);
+        }
+    }
+}
+
 // An example's table in place of its placeholder: a heading row, then per
 // step the keys as key caps and the display on the glass.
 void InsertExampleTable(QTextCursor& cursor, const WorkedExample& example, GuideMedium medium) {
@@ -300,6 +321,7 @@ QString BuildGuide(QTextDocument& document, const std::string& source, GuideMedi
     document.setDefaultFont(QFont(QString::fromLatin1(kTextFace), 10));
     document.setMarkdown(QString::fromStdString(RenderWorkedExamples(source)), QTextDocument::MarkdownDialectGitHub);
     StyleHeadings(document);
+    StyleTables(document);
     const QString error = ExpandExamples(document, WorkedExamples(source), medium);
     if (error.isEmpty()) InsertContents(document, medium);
     return error;
