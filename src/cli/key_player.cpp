@@ -11,17 +11,10 @@
 #include <ostream>
 
 #include "cli/key_tokens.h"
-#include "display/panel.h"
-#include "engine/dispatch.h"
-#include "engine/paste.h"
-#include "engine/power.h"
-#include "machine/state.h"
+#include "engine/calculator.h"
 #include "platform/file_io.h"
 #include "platform/ini_settings.h"
 #include "platform/memory_platform.h"
-#include "settings/store.h"
-#include "tape/tape.h"
-#include "tape/tape_file.h"
 
 namespace jl {
 
@@ -138,14 +131,6 @@ std::string SettingsFileProblem(const std::string& path) {
     return {};
 }
 
-std::string BaseName(const std::string& path) {
-    const size_t slash = path.find_last_of("/\\");
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    const size_t dot = name.rfind('.');
-    if (dot != std::string::npos && dot > 0) name.resize(dot);
-    return name.empty() ? std::string("joistline-keys") : name;
-}
-
 // Parses the options; returns an error text when they are bad.
 std::string ParseOptions(const std::vector<std::string>& args, Options& options) {
     for (size_t i = 0; i < args.size(); ++i) {
@@ -196,14 +181,15 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& options)
 
 void PrintState(std::ostream& out, const std::string& token) {
     out << Latin1ToUtf8(token) << '\t';
-    for (int i = 0; i < 4; ++i) out << Latin1ToUtf8(DisplayField(i)) << '\t';
-    out << Latin1ToUtf8(gPanel.gsDisplayReading) << '\n';
+    const calculator::Display shown = calculator::Shown();
+    for (const std::string& field : shown.fields) out << Latin1ToUtf8(field) << '\t';
+    out << Latin1ToUtf8(shown.reading) << '\n';
 }
 
 void PrintTape(std::ostream& out) {
-    for (const TapeEntry& row : gTape.rows) {
+    for (size_t row = 0; row < calculator::TapeRowCount(); ++row) {
         out << "tape";
-        for (const std::string& cell : row.cells) out << '\t' << Latin1ToUtf8(cell);
+        for (int column = 0; column < 4; ++column) out << '\t' << Latin1ToUtf8(calculator::TapeCell(row, column));
         out << '\n';
     }
 }
@@ -244,11 +230,11 @@ int RunKeyPlayer(const std::string& programName, const std::vector<std::string>&
 
     KeyPlayerPlatform platform(file.get());
     platform.separator = options.separator;
-    FreshEngineState(platform);
-    EngineStart(BaseName(programName) + "_231_big");
+    calculator::Attach(platform);
+    calculator::Start(calculator::ApplicationName(programName, "joistline-keys"));
     std::string model = options.model;
-    if (model.empty()) model = ReadSetting("Calc").value_or("K217");
-    ChooseModel(model);
+    if (model.empty()) model = calculator::ReadSetting("Calc").value_or("K217");
+    calculator::ChooseModel(model);
 
     if (!options.loadTape.empty()) {
         std::string bytes, error;
@@ -256,7 +242,7 @@ int RunKeyPlayer(const std::string& programName, const std::vector<std::string>&
             err << "joistline-keys: the tape file " << options.loadTape << " cannot be read: " << error << '\n';
             return 1;
         }
-        const TapeLoad load = LoadTapeText(bytes);
+        const TapeLoad load = calculator::LoadTape(bytes);
         if (!load.loaded) {
             err << "joistline-keys: the tape file " << options.loadTape << " cannot be loaded: " << load.error << '\n';
             return 1;
@@ -266,12 +252,12 @@ int RunKeyPlayer(const std::string& programName, const std::vector<std::string>&
     // The keys are pressed as on the pictured keypad, without the flash.
     size_t next = 0;
     for (size_t t = 0; t < script.tokens.size(); ++t) {
-        for (; next < script.ends[t]; ++next) CalcKeyPressFromPad(script.keys[next]);
+        for (; next < script.ends[t]; ++next) calculator::PressKey(script.keys[next]);
         if (options.trace) PrintState(out, std::string(script.tokens[t]));
     }
     std::string last = script.tokens.empty() ? std::string() : std::string(script.tokens.back());
     if (options.paste) {
-        PasteValue(Utf8ToLatin1(*options.paste));
+        calculator::Paste(Utf8ToLatin1(*options.paste));
         last = "paste";
         if (options.trace) PrintState(out, last);
     }
@@ -280,18 +266,18 @@ int RunKeyPlayer(const std::string& programName, const std::vector<std::string>&
     int status = 0;
     if (!options.saveTape.empty()) {
         std::string error;
-        if (!ReplaceFile(options.saveTape, TapeFileText(kCompanyPlaceholder), error)) {
+        if (!ReplaceFile(options.saveTape, calculator::TapeFileText(kCompanyPlaceholder), error)) {
             err << "joistline-keys: the tape could not be saved to " << options.saveTape << ": " << error << '\n';
             status = 1;
         }
     }
     // The program ends as the calculator window closes: memory and count go.
-    EngineStop();
+    calculator::Stop();
     if (file && !file->Sync()) {
         err << "joistline-keys: the settings file " << options.settingsFile << " could not be written\n";
     }
     // The platform ends with this run; the engine keeps no pointer to it.
-    gPlatform = nullptr;
+    calculator::Detach();
     return status;
 }
 

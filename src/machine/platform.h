@@ -10,6 +10,9 @@
 
 namespace jl {
 
+// The one section of the settings store that every setting is kept under.
+inline constexpr char kSettingsSection[] = "Settings";
+
 class Platform {
 public:
     virtual ~Platform() = default;

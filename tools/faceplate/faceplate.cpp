@@ -11,8 +11,7 @@
 #include <cstdint>
 #include <cmath>
 
-#include "engine/key_table.h"
-#include "machine/state.h"
+#include "engine/calculator.h"
 #include "windows/calculator/captions.h"
 #include "windows/calculator/key_map.h"
 
@@ -320,25 +319,24 @@ void DrawKeyCaption(QPainter& p, KeyIndex key, const QString& caption, const QRe
 }
 
 void DrawKeys(QPainter& p, const std::string& modelCode, const SizeLayout& layout, double s) {
-    BuildKeyTable();
     const bool trig = modelCode == "K394";
-    const auto& row = gMachine.KeyTable[trig ? 1 : 0];
+    const auto row = calculator::KeyCaptions(modelCode);
     const QFont secondFont = PrintFont(7.5 * s, true);
     const double pitch = layout.outlineLeft[1] - layout.outlineLeft[0];
     for (KeyIndex key = 0; key < kPadKeyCount; ++key) {
         const QRectF r = ToPicture(OutlineRect(layout, key));
         const GroupLook look = LookOf(GroupOf(key));
         DrawKeyCap(p, r, look.face, s);
-        const KeyEntry& entry = row[static_cast<size_t>(key)];
-        if (IsBackspaceCaption(entry.Caption)) {
+        const calculator::KeyCaption& entry = row[static_cast<size_t>(key)];
+        if (IsBackspaceCaption(entry.caption)) {
             DrawBackspaceArrow(p, r, look.text, s);
         } else {
             const bool markShown = !(trig && key >= kLength && key <= kHeight);
-            DrawKeyCaption(p, key, PrintedCaption(entry.Caption), r, look, layout, s, markShown);
+            DrawKeyCaption(p, key, PrintedCaption(entry.caption), r, look, layout, s, markShown);
         }
-        if (!entry.SecondCaption.empty() && key != kOnClear && key != kOff) {
+        if (!entry.secondCaption.empty() && key != kOnClear && key != kOff) {
             p.setPen(LookOf(KeyGroup::Conv).face.lighter(108));
-            DrawTextCentred(p, secondFont, PrintedSecondCaption(entry.SecondCaption), r.center().x(),
+            DrawTextCentred(p, secondFont, PrintedSecondCaption(entry.secondCaption), r.center().x(),
                             r.top() - 2.2 * s, pitch - 3 * s);
         }
     }
