@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QTimer>
 
+#include <utility>
+
 #include "engine/calculator.h"
 #include "platform/file_io.h"
 

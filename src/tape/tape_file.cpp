@@ -1,7 +1,9 @@
 #include "tape/tape_file.h"
 
+#include <utility>
 #include <vector>
 
+#include "machine/latin1_text.h"
 #include "machine/platform.h"
 #include "machine/state.h"
 #include "tape/tape.h"
@@ -47,25 +49,6 @@ size_t SkipLineEnd(const std::string& text, size_t i) {
     if (i < text.size() && text[i] == '\r') ++i;
     if (i < text.size() && text[i] == '\n') ++i;
     return i;
-}
-
-// UTF-8 text as Latin-1; nothing when it is not UTF-8 or holds characters
-// beyond Latin-1.
-std::optional<std::string> Utf8AsLatin1(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if ((c == 0xC2 || c == 0xC3) && i + 1 < text.size() &&
-                   (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) {
-            out += static_cast<char>(((c & 0x1F) << 6) | (static_cast<unsigned char>(text[++i]) & 0x3F));
-        } else {
-            return std::nullopt;
-        }
-    }
-    return out;
 }
 
 // Whether the double quote at `at` closes a quoted field. As this program

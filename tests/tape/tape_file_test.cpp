@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"Binary", "\"\"\r\n\"a\0b\",\"\",\"\",\"\"\r\n"s, "binary"},
         BadFile{"Utf16", "\xFF\xFE\"\0\"\0"s, "binary"},
         BadFile{"Utf8BeyondLatin1", "\xEF\xBB\xBF\"\"\r\n\"5\xE2\x82\xAC\",\"\",\"\",\"\"\r\n", "UTF-8"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(TapeFileTest, Utf8FileWithByteOrderMarkReadsAsLatin1) {
     const TapeLoad load = LoadTapeText("\xEF\xBB\xBF\"\"\r\n\"45 \xC2\xBA\",\"\xC3\x97\",\"\",\"\"\r\n");

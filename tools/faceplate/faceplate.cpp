@@ -306,7 +306,7 @@ void DrawKeyCaption(QPainter& p, KeyIndex key, const QString& caption, const QRe
     double x = r.center().x() - width / 2;
     double baseline = r.center().y() + capHeight / 2;
     const PixelPoint* mark = MarkPosition(layout, key);
-    const int letter = caption.indexOf(QLatin1Char(KeyMapChar(key)), 0, Qt::CaseInsensitive);
+    const int letter = static_cast<int>(caption.indexOf(QLatin1Char(KeyMapChar(key)), 0, Qt::CaseInsensitive));
     if (markShown && mark != nullptr && letter >= 0) {
         const double markPixels = MarkPointSize(layout, 15) * 4.0 / 3.0;
         x = mark->left - kPhotoLeft + 1 * s - metrics.horizontalAdvance(caption.left(letter));

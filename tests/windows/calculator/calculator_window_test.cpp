@@ -177,10 +177,10 @@ TEST_F(WindowTest, APictureMissingAtASizeChangeEndsTheProgram) {
 }
 
 TEST_F(WindowTest, ProgramFilesAreFoundWithoutRegardToCase) {
-    const QString folder = QStringLiteral(JOISTLINE_PROGRAM_DIR);
-    EXPECT_TRUE(ProgramFile(folder, QStringLiteral("K217_Medium.jpg")).endsWith(QStringLiteral("K217_medium.jpg")));
-    EXPECT_TRUE(ProgramFile(folder, QStringLiteral("M_SMALL.GIF")).endsWith(QStringLiteral("m_small.gif")));
-    EXPECT_EQ(ProgramFile(folder, QStringLiteral("K999_medium.jpg")), QString());
+    const QString programFolder = QStringLiteral(JOISTLINE_PROGRAM_DIR);
+    EXPECT_TRUE(ProgramFile(programFolder, QStringLiteral("K217_Medium.jpg")).endsWith(QStringLiteral("K217_medium.jpg")));
+    EXPECT_TRUE(ProgramFile(programFolder, QStringLiteral("M_SMALL.GIF")).endsWith(QStringLiteral("m_small.gif")));
+    EXPECT_EQ(ProgramFile(programFolder, QStringLiteral("K999_medium.jpg")), QString());
 }
 
 TEST_F(WindowTest, ADamagedSettingsFileNeverStopsTheWindow) {
