@@ -52,6 +52,7 @@ void DigitKey(int digit) {
         }
         return;
     }
+    if (ContinueConvDigitRun(digit)) return;
     KeyNumber(digit);
 }
 

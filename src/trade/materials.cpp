@@ -162,6 +162,9 @@ void ShowDensityIn(int16_t unit) {
     if (wasMetric && !metricBasis(unit)) X().dValue *= kCubicYardInCubicMetres;
 }
 
+// 0 pressed again in a run of weight-per-volume presses.
+bool IsWeightVolumeRepeat() { return gKey.giKeyRepeat > 0 && gKey.giPrevKeyPhase == kPhaseWeightVolume; }
+
 }  // namespace
 
 void KeyBlock() {
@@ -244,6 +247,7 @@ void KeyDrywall() {
 
 void KeyStuds() {
     if (gKey.giPrevKeyPhase != kPhaseStuds) gKey.giKeyRepeat = 0;
+    MarkPrefixRun(kModConv);
     gKey.giKeyPhase = kPhaseStuds;
     if (gKey.giKeyRepeat == 0) {
         TakeInput(kInputReg);
@@ -302,7 +306,21 @@ void KeyRoof() {
     }
 }
 
-bool IsWeightVolumeRepeat() { return gKey.giKeyRepeat > 0 && gKey.giPrevKeyPhase == kPhaseWeightVolume; }
+bool ShowsWeightPerVolume() { return gKey.giKeyPhase == kPhaseWeightVolume; }
+
+bool ContinueConvDigitRun(int digit) {
+    // The same digit as the key before (a repeat) in a run that began with Conv.
+    if (!gKey.gbPrefixRun || gKey.giKeyRepeat == 0) return false;
+    if (digit == 0 && gKey.giPrevKeyPhase == kPhaseWeightVolume) {
+        KeyWeightVolume();
+        return true;
+    }
+    if (digit == 5 && gKey.giPrevKeyPhase == kPhaseStuds) {
+        KeyStuds();
+        return true;
+    }
+    return false;
+}
 
 void KeyWeightVolume() {
     // A recall or a store never moves the saved unit.
