@@ -10,6 +10,7 @@
 #include "tape/tape.h"
 #include "tape/tape_row.h"
 #include "tape/tape_text.h"
+#include "trade/materials.h"
 
 namespace jl {
 
@@ -87,6 +88,9 @@ void WriteKeyLabel(const std::string& labelIn, bool conv) {
         if (!ChainOperandShown()) {
             if (gKey.giLastKey != kDigit0) {
                 TapeRow(kTapeFunction, TapeReading(), TapeUnitWords(), name, prefix);
+            } else if (conv && ShowsWeightPerVolume()) {
+                // A density, not money: no dollar sign, and its own label.
+                TapeRow(kTapeFunction, TapeReading(), TapeUnitWords(), "WT/V", prefix);
             } else if (conv) {
                 TapeRow(kTapeFunction, "$" + TapeReading(), TapeUnitWords(), "COST", prefix);
             } else if (!gEntry.gbEntryActive) {

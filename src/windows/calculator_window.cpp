@@ -18,6 +18,7 @@
 #include "engine/power.h"
 #include "engine/state.h"
 #include "engine/key_table.h"
+#include "windows/dialog_host.h"
 #include "windows/faceplate/captions.h"
 #include "windows/key_map.h"
 #include "windows/keyboard_access.h"
@@ -251,6 +252,10 @@ bool CalculatorWindow::Start() {
     connect(followTimer_, &QTimer::timeout, this, [this] { FollowTick(); });
     followTimer_->start();
     if (MainOverlayEmpty()) PressFromPad(kOnClear);
+    // A settings file set aside as too large: said once, over the window.
+    if (const QString note = platform_.SettingsNote(); !note.isEmpty()) {
+        setup_.prompts.error(QString::fromLatin1(kProgramTitle), note);
+    }
     return !ended_;
 }
 

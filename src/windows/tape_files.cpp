@@ -1,6 +1,7 @@
 // The tape window's Save, Load and Print: the tape file through the core's
 // tape file code, the print on the system's default printer.
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -46,7 +47,7 @@ QString FromLatin1(const std::string& text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::string PathText(const QString& path) { return path.toUtf8().toStdString(); }
+std::string PathText(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 QFont PrintFont(double points) {
     QFont font(QStringLiteral("Arial"));
@@ -224,7 +225,7 @@ void TapeWindow::LoadTape() {
     {
         BusyPointer busy;
         std::string bytes;
-        if (ReadWholeFile(PathText(path), bytes, error)) {
+        if (ReadWholeFile(PathText(path), bytes, error, kLargestTapeFile)) {
             load = LoadTapeText(bytes);
             error = load.error;
         }
