@@ -248,7 +248,7 @@ int RunKeyPlayer(const std::string& programName, const std::vector<std::string>&
     }
     std::unique_ptr<IniSettings> file;
     if (!options.settingsFile.empty()) file = std::make_unique<IniSettings>(*SettingsFileName(options.settingsFile));
-    if (file && !file->SetAsideNote().isEmpty()) err << "joistline-keys: " << file->SetAsideNote().toStdString() << '\n';
+    if (file && !file->SetAsideNote().isEmpty()) err << "joistline-keys: " << Printable(file->SetAsideNote().toStdString()) << '\n';
     std::string model = options.model;
     if (model.empty() && file) model = file->Read("Settings", "Calc").value_or("");
     if (model != "K394") model = "K217";
