@@ -221,6 +221,7 @@ TEST_F(MaterialsTest, WeightPerVolumeRunEndsAtAnyOtherKeyAndConvZeroOnADensityIs
         {"on/c conv 0 + 0", "    ", "0", "53"},     // another key ends the run: a number
         {"on/c conv 0 0 5", "    ", "5", "54"},     // so does another digit
         {"on/c 5 conv 0", "  $ ", "0.", "53"},      // a keyed value: its cost
+        {"on/c rcl 0 0", "    ", "3000.", "54"},    // a recall starts the run as Conv 0 does
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
