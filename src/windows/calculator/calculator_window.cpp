@@ -21,6 +21,7 @@
 #include "windows/common/keyboard_access.h"
 #include "windows/calculator/picture_widgets.h"
 #include "windows/common/program_files.h"
+#include "windows/dialogs/dialog_host.h"
 
 namespace jl {
 
@@ -244,6 +245,10 @@ bool CalculatorWindow::Start() {
     connect(followTimer_, &QTimer::timeout, this, [this] { FollowTick(); });
     followTimer_->start();
     if (MainOverlayEmpty()) PressFromPad(kOnClear);
+    // A settings file set aside as too large: said once, over the window.
+    if (const QString note = platform_.SettingsNote(); !note.isEmpty()) {
+        setup_.prompts.error(QString::fromLatin1(calculator::kProgramTitle), note);
+    }
     return !ended_;
 }
 

@@ -1,6 +1,7 @@
 // The tape window's Save, Load and Print: the tape file through the core's
 // tape file code, the print on the system's default printer.
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -42,7 +43,7 @@ public:
     BusyPointer& operator=(const BusyPointer&) = delete;
 };
 
-std::string PathText(const QString& path) { return path.toUtf8().toStdString(); }
+std::string PathText(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 QFont PrintFont(double points) {
     QFont font(QStringLiteral("Arial"));
@@ -211,7 +212,7 @@ void TapeWindow::LoadTape() {
     {
         BusyPointer busy;
         std::string bytes;
-        if (ReadWholeFile(PathText(path), bytes, error)) {
+        if (ReadWholeFile(PathText(path), bytes, error, kLargestTapeFile)) {
             load = calculator::LoadTape(bytes);
             error = load.error;
         }

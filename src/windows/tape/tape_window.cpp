@@ -261,7 +261,10 @@ void TapeWindow::CellChanged(long row, int column) {
 
 void TapeWindow::FitColumn(long row, int column) {
     const QString text = TrimBlanks(FromLatin1(calculator::TapeCell(static_cast<size_t>(row), column)));
-    const int width = cellPainter_->TextWidth(text, grid_->font()) * kTwipsPerPixel + kFitMargin;
+    // A cell of millions of characters is millions of pixels wide: the width
+    // is reckoned in a wide type and a column grows no wider than its widest.
+    const double wanted = cellPainter_->TextWidth(text, grid_->font()) * kTwipsPerPixel + kFitMargin;
+    const int width = static_cast<int>(std::min(wanted, static_cast<double>(kWidestColumn)));
     int& limit = limits_[static_cast<size_t>(column)];
     if (width <= limit) return;
     columns_[static_cast<size_t>(column)] = width;
