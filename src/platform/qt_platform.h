@@ -53,6 +53,9 @@ public:
     bool Waiting() const { return wait_ != nullptr; }
     // Writes pending settings; false when the file could not be written.
     bool SyncSettings();
+    // What the user is to be told at start-up about the settings file (one
+    // set aside as too large to read); empty when nothing.
+    QString SettingsNote() const { return settings_ ? settings_->SetAsideNote() : QString(); }
 
     std::optional<std::string> ReadSetting(const std::string& app, const std::string& section,
                                            const std::string& key) override;

@@ -14,8 +14,7 @@
 #include <sstream>
 #include <utility>
 
-#include "engine/key_table.h"
-#include "machine/state.h"
+#include "engine/calculator.h"
 #include "windows/calculator/captions.h"
 #include "windows/calculator/key_map.h"
 
@@ -142,9 +141,8 @@ QRectF LetterBox(const PrintedText& t, int index) {
                   ink.height());
 }
 
-const KeyEntry& EntryOf(const std::string& modelCode, KeyIndex key) {
-    BuildKeyTable();
-    return gMachine.KeyTable[modelCode == "K394" ? 1 : 0][static_cast<size_t>(key)];
+calculator::KeyCaption EntryOf(const std::string& modelCode, KeyIndex key) {
+    return calculator::KeyCaptions(modelCode)[static_cast<size_t>(key)];
 }
 
 // The narrowest step between two key columns.
@@ -193,11 +191,11 @@ std::vector<PrintedText> Lines(const std::string& modelCode, const SizeLayout& l
     return lines;
 }
 
-PrintedText SecondCaption(const KeyEntry& entry, KeyIndex key, const SizeLayout& layout, double s) {
+PrintedText SecondCaption(const calculator::KeyCaption& entry, KeyIndex key, const SizeLayout& layout, double s) {
     const QRectF r = ToPicture(OutlineRect(layout, key));
     const QFont font = PrintFont(kSecondCaptionPixels * s);
     const double baseline = r.top() - 1.8 * s - QFontMetricsF(font).descent();
-    return PlaceCentred(PrintedText::Kind::SecondCaption, key, SecondCaptionText(entry.SecondCaption), font,
+    return PlaceCentred(PrintedText::Kind::SecondCaption, key, SecondCaptionText(entry.secondCaption), font,
                         LookOfKey(kConv).face.lighter(108), r.center().x(), baseline,
                         ColumnPitch(layout) - 2 * kCaptionSpace * s);
 }
@@ -227,19 +225,19 @@ QRectF BackspaceArrowBox(const QRectF& key, double scale) {
 KeyLegend LegendOf(const std::string& modelCode, const SizeLayout& layout, KeyIndex key) {
     const double s = PrintScale(layout);
     const QRectF r = ToPicture(OutlineRect(layout, key));
-    const KeyEntry& entry = EntryOf(modelCode, key);
+    const calculator::KeyCaption& entry = EntryOf(modelCode, key);
     const KeyLook look = LookOfKey(key);
     const QFont font = PrintFont(look.legendPixels * s);
     const QFontMetricsF metrics(font);
     KeyLegend legend;
-    if (IsBackspaceCaption(entry.Caption)) {
+    if (IsBackspaceCaption(entry.caption)) {
         legend.legend.kind = PrintedText::Kind::Legend;
         legend.legend.key = key;
         legend.legend.colour = look.text;
         legend.legend.box = BackspaceArrowBox(r, s);
         legend.legend.origin = QPointF(legend.legend.box.left(), r.center().y());
     } else {
-        const QString text = PrintedCaption(entry.Caption);
+        const QString text = PrintedCaption(entry.caption);
         // Words sit on a baseline that centres their capitals; signs and
         // digits centre their own ink.
         const QRectF ink = InkBox(text, font);
@@ -258,7 +256,7 @@ KeyLegend LegendOf(const std::string& modelCode, const SizeLayout& layout, KeyIn
         return legend;
     }
     const QChar hot = QLatin1Char(KeyMapChar(key));
-    const int index = legend.legend.text.indexOf(hot, 0, Qt::CaseInsensitive);
+    const int index = static_cast<int>(legend.legend.text.indexOf(hot, 0, Qt::CaseInsensitive));
     if (index >= 0) {
         legend.hotLetter = LetterBox(legend.legend, index);
         return legend;
@@ -283,8 +281,8 @@ std::vector<PrintedText> FaceplatePrint(const std::string& modelCode, const Size
         const KeyLegend legend = LegendOf(modelCode, layout, key);
         if (!legend.legend.text.isEmpty()) print.push_back(legend.legend);
         if (legend.hasCharacter) print.push_back(legend.character);
-        const KeyEntry& entry = EntryOf(modelCode, key);
-        if (!entry.SecondCaption.empty() && key != kOnClear && key != kOff) {
+        const calculator::KeyCaption& entry = EntryOf(modelCode, key);
+        if (!entry.secondCaption.empty() && key != kOnClear && key != kOff) {
             print.push_back(SecondCaption(entry, key, layout, s));
         }
     }

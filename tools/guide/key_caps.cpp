@@ -23,7 +23,8 @@ constexpr int kCapInk = QTextFormat::UserProperty + 3;
 
 // The look of the key a token presses first; a number looks like its digits.
 KeyLook LookOfToken(const std::string& token) {
-    const auto keys = KeysForToken(token);
+    // Every token has a key on the trig model; the look is the same on both.
+    const auto keys = KeysForToken(token, "K394");
     return LookOfKey(keys && !keys->empty() ? keys->front() : static_cast<KeyIndex>(kDigit0));
 }
 

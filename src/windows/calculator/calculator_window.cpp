@@ -14,22 +14,19 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/dispatch.h"
-#include "engine/power.h"
-#include "machine/state.h"
-#include "engine/key_table.h"
+#include "engine/calculator.h"
 #include "windows/calculator/captions.h"
 #include "windows/calculator/hot_key_marks.h"
 #include "windows/calculator/key_map.h"
 #include "windows/common/keyboard_access.h"
 #include "windows/calculator/picture_widgets.h"
 #include "windows/common/program_files.h"
+#include "windows/dialogs/dialog_host.h"
 
 namespace jl {
 
 namespace {
 
-const char* const kTitle = "Joistline Pro for Windows";
 const char* const kMissingPictureTitle = "Error locating file...";
 const char* const kMissingPictureText =
     "One or more of the required .jpg files that accompany this program could not be opened.  Please ensure "
@@ -49,7 +46,7 @@ QRect ToRect(const PixelRect& r) { return QRect(Px(r.left), Px(r.top), Px(r.widt
 CalculatorWindow::CalculatorWindow(QtPlatform& platform, WindowSetup setup)
     : platform_(platform), setup_(std::move(setup)), tapePrompts_(setup_.prompts) {
     if (!setup_.prompts.ask || !setup_.prompts.error) setup_.prompts = WindowPrompts::MessageBoxes(this);
-    setWindowTitle(QString::fromLatin1(kTitle));
+    setWindowTitle(QString::fromLatin1(calculator::kProgramTitle));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFocusPolicy(Qt::StrongFocus);
@@ -138,13 +135,13 @@ void CalculatorWindow::BuildPicture() {
 }
 
 void CalculatorWindow::NameKeys() {
-    const auto& row = gMachine.KeyTable[trig_ ? 1 : 0];
+    const auto captions = calculator::KeyCaptions(trig_ ? "K394" : "K217");
     for (KeyIndex key = 0; key < kPadKeyCount; ++key) {
-        const KeyEntry& entry = row[static_cast<size_t>(key)];
+        const calculator::KeyCaption& entry = captions[static_cast<size_t>(key)];
         ClickArea* area = clickAreas_[static_cast<size_t>(key)];
-        area->setAccessibleName(SpokenKeyName(entry.Caption));
-        const bool second = !entry.SecondCaption.empty() && key != kOnClear && key != kOff;
-        area->setAccessibleDescription(second ? QStringLiteral("Conv: ") + PrintedSecondCaption(entry.SecondCaption)
+        area->setAccessibleName(SpokenKeyName(entry.caption));
+        const bool second = !entry.secondCaption.empty() && key != kOnClear && key != kOff;
+        area->setAccessibleDescription(second ? QStringLiteral("Conv: ") + PrintedSecondCaption(entry.secondCaption)
                                               : QString());
     }
 }
@@ -171,26 +168,22 @@ HotKeyMark* CalculatorWindow::MarkOf(KeyIndex key) const {
 }
 
 std::optional<std::string> CalculatorWindow::ReadWindowSetting(const std::string& key) {
-    return platform_.ReadSetting(setup_.applicationName, "Settings", key);
+    return calculator::ReadSetting(key);
 }
 
 void CalculatorWindow::WriteWindowSetting(const std::string& key, const std::string& value) {
-    platform_.WriteSetting(setup_.applicationName, "Settings", key, value);
+    calculator::WriteSetting(key, value);
 }
 
-bool ReadsTrue(const std::optional<std::string>& value) {
-    if (!value) return false;
-    const QString text = QString::fromLatin1(value->c_str()).trimmed();
-    bool number = false;
-    const int n = text.toInt(&number);
-    return number ? n != 0 : text.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0;
+bool CalculatorWindow::WindowSettingTrue(const std::string& key) {
+    return calculator::ReadBoolSetting(key).value_or(false);
 }
 
 bool CalculatorWindow::Load() {
     // The hot-key command shows or hides the marks and writes the setting back.
-    hotKeysAction_->setChecked(ReadsTrue(ReadWindowSetting("Hotkeys")));
+    hotKeysAction_->setChecked(WindowSettingTrue("Hotkeys"));
     HotKeyCommand();
-    gKey.gbFlashYellow = false;
+    calculator::ForgetYellowFlash();
     EnableSizesByScreen();
     const QPixmap first = LoadPicture(kFirstPicture);
     if (first.isNull()) {
@@ -202,20 +195,20 @@ bool CalculatorWindow::Load() {
 }
 
 bool CalculatorWindow::Start() {
-    FreshEngineState(platform_);
+    calculator::Attach(platform_);
     platform_.SetView(this);
     if (!Load()) return false;
-    EngineStart(setup_.applicationName);
+    calculator::Start(setup_.applicationName);
     // The tape window is there, hidden, before the first row is written, and
     // finds the first run's settings written.
     CreateTapeWindow();
-    if (ReadsTrue(ReadWindowSetting("AlwaysOnTop"))) AlwaysOnTopCommand();
+    if (WindowSettingTrue("AlwaysOnTop")) AlwaysOnTopCommand();
     // The tape command shows the tape window as the setting says, once the
     // calculator window is shown.
-    tapeAction_->setChecked(ReadsTrue(ReadWindowSetting("ViewTape")));
+    tapeAction_->setChecked(WindowSettingTrue("ViewTape"));
     TapeCommand();
     const std::string calc = ReadWindowSetting("Calc").value_or("");
-    const std::string size = platform_.ReadSetting(setup_.applicationName, "settings", "Size").value_or("");
+    const std::string size = ReadWindowSetting("Size").value_or("");
     // An empty or unknown "Font" reads as Arial.
     const int font = ReadWindowSetting("Font").value_or("") == "0" ? 0 : 1;
     ModelCommand(calc == "K394");
@@ -249,6 +242,10 @@ bool CalculatorWindow::Start() {
     connect(followTimer_, &QTimer::timeout, this, [this] { FollowTick(); });
     followTimer_->start();
     if (MainOverlayEmpty()) PressFromPad(kOnClear);
+    // A settings file set aside as too large: said once, over the window.
+    if (const QString note = platform_.SettingsNote(); !note.isEmpty()) {
+        setup_.prompts.error(QString::fromLatin1(calculator::kProgramTitle), note);
+    }
     return !ended_;
 }
 
@@ -366,8 +363,8 @@ void CalculatorWindow::HotKeyAlign(const SizeLayout& layout) {
 
 void CalculatorWindow::PressFromPad(KeyIndex key) {
     if (ended_ || gbClosing_) return;
-    CalcKeyPressFromPad(key);
-    if (InputHeld()) platform_.EndWait();
+    calculator::PressKey(key);
+    if (calculator::InputWaiting()) platform_.EndWait();
 }
 
 void CalculatorWindow::TypeCharacter(int code) {
@@ -409,7 +406,7 @@ void CalculatorWindow::EndProgram() {
 void CalculatorWindow::closeEvent(QCloseEvent* event) {
     if (!gbClosing_ && !ended_) {
         // The memory does not survive to the next run.
-        EngineStop();
+        calculator::Stop();
         platform_.SyncSettings();
     }
     gbClosing_ = true;

@@ -40,7 +40,6 @@ QString SpokenKeyName(const std::string& tableCaption);
 
 // A boolean setting as the window reads it: "True" (any case) or a number
 // other than 0; anything else, or nothing, is false.
-bool ReadsTrue(const std::optional<std::string>& value);
 
 struct WindowSetup {
     std::string applicationName;   // the settings store's application name
@@ -169,6 +168,8 @@ private:
     bool MainOverlayEmpty() const;
     std::optional<std::string> ReadWindowSetting(const std::string& key);
     void WriteWindowSetting(const std::string& key, const std::string& value);
+    // A True/False setting; missing or unreadable reads as False.
+    bool WindowSettingTrue(const std::string& key);
     void EndProgram();
     void CreateTapeWindow();
     void FollowTick();

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QTabWidget>
 
+#include "engine/calculator.h"
 #include "windows/dialogs/calculator_preferences_page.h"
 #include "windows/dialogs/tape_preferences_page.h"
 
@@ -20,7 +21,7 @@ constexpr int kBelowPage = 500;
 PreferencesWindow::PreferencesWindow(const DialogHost& host) : QWidget(host.calculator, Qt::Dialog), host_(host) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QString::fromLatin1(kProgramTitle));
+    setWindowTitle(QString::fromLatin1(calculator::kProgramTitle));
 
     tabs_ = new QTabWidget(this);
     tabs_->setFont(QFont(QStringLiteral("Arial"), 9));

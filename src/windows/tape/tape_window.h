@@ -92,6 +92,9 @@ public:
     std::string CompanyText() const;
 
     static constexpr int kRowHeight = 240;
+    // The widest a column grows for its text, in twips (100,000 pixels): four
+    // of them and the grid's edges still make a width a widget can have.
+    static constexpr int kWidestColumn = 1500000;
     static constexpr int kGridMaxHeight = 5650;
 
 protected:

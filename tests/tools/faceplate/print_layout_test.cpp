@@ -124,8 +124,8 @@ TEST_P(PrintTest, EveryHotKeyMarkOfTheWindowStandsUnderItsHotLetter) {
         EXPECT_NEAR(table.top, measured.top, 0.01);
         EXPECT_NEAR(table.width, measured.width, 0.01);
         // Where the window puts it: whole pixels of the client area.
-        const QRectF mark(std::lround(table.left) - kPhotoLeft, std::lround(table.top) - kPhotoTop,
-                          std::lround(table.width), std::lround(table.height));
+        const QRectF mark(std::round(table.left) - kPhotoLeft, std::round(table.top) - kPhotoTop,
+                          std::round(table.width), std::round(table.height));
         const QRectF outline = InPicture(OutlineRect(layout(), key));
         const KeyInk ink(picture, ratio(), key, outline);
         int inked = 0, columns = 0;

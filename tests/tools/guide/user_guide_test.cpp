@@ -249,8 +249,8 @@ TEST(UserGuide, KeysAreKeyCapsAndTheDisplayIsInTheSegmentFaces) {
     // In print the keys are drawn in their colours: the page of the first
     // example shows the Feet key's blue on the keys and the glass behind the display.
     const QStringList pages = PageTexts();
-    const auto first = std::find_if(pages.begin(), pages.end(), [](const QString& page) {
-        return page.contains(QStringLiteral("Press The display shows"));
+    const auto first = std::find_if(pages.begin(), pages.end(), [](const QString& text) {
+        return text.contains(QStringLiteral("Press The display shows"));
     });
     ASSERT_NE(first, pages.end());
     const QString number = QString::number(first - pages.begin() + 1);

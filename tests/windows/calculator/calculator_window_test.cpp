@@ -194,10 +194,10 @@ TEST_F(WindowTest, APictureMissingAtASizeChangeEndsTheProgram) {
 }
 
 TEST_F(WindowTest, ProgramFilesAreFoundWithoutRegardToCase) {
-    const QString folder = QStringLiteral(JOISTLINE_PROGRAM_DIR);
-    EXPECT_TRUE(ProgramFile(folder, QStringLiteral("K217_Medium.jpg")).endsWith(QStringLiteral("K217_medium.jpg")));
-    EXPECT_TRUE(ProgramFile(folder, QStringLiteral("M_SMALL.GIF")).endsWith(QStringLiteral("m_small.gif")));
-    EXPECT_EQ(ProgramFile(folder, QStringLiteral("K999_medium.jpg")), QString());
+    const QString programFolder = QStringLiteral(JOISTLINE_PROGRAM_DIR);
+    EXPECT_TRUE(ProgramFile(programFolder, QStringLiteral("K217_Medium.jpg")).endsWith(QStringLiteral("K217_medium.jpg")));
+    EXPECT_TRUE(ProgramFile(programFolder, QStringLiteral("M_SMALL.GIF")).endsWith(QStringLiteral("m_small.gif")));
+    EXPECT_EQ(ProgramFile(programFolder, QStringLiteral("K999_medium.jpg")), QString());
 }
 
 TEST_F(WindowTest, ADamagedSettingsFileNeverStopsTheWindow) {
@@ -210,6 +210,52 @@ TEST_F(WindowTest, ADamagedSettingsFileNeverStopsTheWindow) {
     ASSERT_TRUE(Start());
     Click({kDigit4, kDigit2});
     EXPECT_EQ(Trimmed(kOverlayMain), "42");
+}
+
+TEST_F(WindowTest, ASettingsFileFarBeyondAnyRealSizeIsSetAsideAndTheUserToldOnce) {
+    const struct {
+        const char* name;
+        QByteArray text;
+        bool setAside;
+    } cases[] = {
+        {"ManyJunkKeys", "[Settings]\nCalc=K394\n" + QByteArray("k=v\n").repeated(300000), true},
+        {"OneHugeValue", "[Settings]\nCalc=K394\nCompanyInfo=" + QByteArray(2 << 20, 'x') + "\n", true},
+        {"LargeButReadable", "[Settings]\nCalc=K394\nCompanyInfo=" + QByteArray(900000, 'x') + "\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(folder.path()).removeRecursively();
+        QDir().mkpath(folder.path());
+        errors.clear();
+        QFile file(SettingsPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.text);
+        file.close();
+        const QString aside = SettingsPath() + QStringLiteral(".too-large");
+
+        ASSERT_TRUE(Start());
+        // Set aside whole, the window on its defaults (the standard model).
+        EXPECT_EQ(QFile::exists(aside), c.setAside);
+        EXPECT_EQ(Trimmed(kOverlayMain), "0.");
+        EXPECT_EQ(gMachine.gsCalc, c.setAside ? "K217" : "K394");
+        if (c.setAside) {
+            QFile kept(aside);
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), c.text);
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Joistline Pro for Windows | The settings file ")));
+            EXPECT_TRUE(errors[0].contains(QStringLiteral("set aside as ") + aside)) << errors[0].toStdString();
+        } else {
+            EXPECT_TRUE(errors.empty());
+        }
+        // Told once: the next start reads the file the program wrote.
+        window->close();
+        TearDown();
+        errors.clear();
+        ASSERT_TRUE(Start());
+        EXPECT_TRUE(errors.empty());
+        TearDown();
+    }
 }
 
 TEST_F(WindowTest, AnUnwritableSettingsFileNeverStopsTheWindow) {

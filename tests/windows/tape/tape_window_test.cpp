@@ -267,6 +267,27 @@ TEST_F(TapeWindowTest, SaveThenLoadGivesTheRowsBackWithTheCompanyDateAndClosingR
     EXPECT_EQ(Stored("CompanyInfo"), "Smith Framing");
 }
 
+TEST_F(TapeWindowTest, AColumnGrowsNoWiderThanItsWidestWhateverTheLengthOfItsText) {
+    const struct {
+        size_t length;
+        bool widest;   // the column stops at its widest
+    } cases[] = {{40, false}, {10000, false}, {1000000, true}, {24000000, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        ClearTape();
+        GrowTape();
+        SetTapeCell(CurrentTapeRow(), kTapeValue, std::string(c.length, '8'));
+        const int limit = Tape().ColumnLimit(kTapeValue);
+        EXPECT_GT(limit, 1150);
+        EXPECT_EQ(limit == TapeWindow::kWidestColumn, c.widest) << limit;
+        EXPECT_LE(limit, TapeWindow::kWidestColumn);
+        EXPECT_EQ(Tape().ColumnWidth(kTapeValue), limit);
+        EXPECT_EQ(Tape().GridWidth(), 4055 + limit - 1150);
+        EXPECT_GT(Tape().Grid()->columnWidth(kTapeValue), 0);
+    }
+    ClearTape();
+}
+
 TEST_F(TapeWindowTest, LoadThenCancelOrAFileThatCannotBeReadKeepsTheTape) {
     Click({kDigit2, kPlus, kDigit3, kEquals});
     const std::vector<Row> rows = GridRows();
