@@ -79,7 +79,7 @@ void CalculatorWindow::CreateTapeWindow() {
     tape.calculatorClosing = [this] { return gbClosing_; };
     tape.closedByUser = [this] {
         tapeAction_->toggle();
-        WriteWindowSetting("ViewTape", tapeAction_->isChecked() ? "True" : "False");
+        calculator::WriteBoolSetting("ViewTape", tapeAction_->isChecked());
     };
     platform_.SetTapeView(nullptr);
     tape_ = std::make_unique<TapeWindow>(platform_, std::move(tape));
