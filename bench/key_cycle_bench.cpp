@@ -3,6 +3,7 @@
 // without it (recording:0, the dispatch alone).
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <vector>
 
 #include "cli/key_tokens.h"
@@ -14,10 +15,10 @@
 
 namespace {
 
-std::vector<jl::KeyIndex> KeysOf(const std::vector<const char*>& tokens) {
+std::vector<jl::KeyIndex> KeysOf(const std::vector<const char*>& tokens, const std::string& model) {
     std::vector<jl::KeyIndex> keys;
     for (const char* token : tokens) {
-        const auto pressed = jl::KeysForToken(token);
+        const auto pressed = jl::KeysForToken(token, model);
         if (pressed) keys.insert(keys.end(), pressed->begin(), pressed->end());
     }
     return keys;
@@ -29,7 +30,7 @@ void RunSequence(benchmark::State& state, const std::vector<const char*>& tokens
     jl::FreshEngineState(platform);
     jl::EngineStart("joistline-bench_231_big");
     jl::ChooseModel(model);
-    const auto keys = KeysOf(tokens);
+    const auto keys = KeysOf(tokens, model);
     const bool recording = state.range(0) != 0;
     jl::gKey.gbPasting = !recording;
     for (auto _ : state) {

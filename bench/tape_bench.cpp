@@ -85,7 +85,7 @@ void BM_SaveAndLoad100000Rows(benchmark::State& state) {
         state.ResumeTiming();
         std::string error, bytes;
         if (!jl::ReplaceFile(path, jl::TapeFileText(jl::kCompanyPlaceholder), error) ||
-            !jl::ReadWholeFile(path, bytes, error) || !jl::LoadTapeText(bytes).loaded) {
+            !jl::ReadWholeFile(path, bytes, error, jl::kLargestTapeFile) || !jl::LoadTapeText(bytes).loaded) {
             state.SkipWithError(error.c_str());
             break;
         }
@@ -95,7 +95,33 @@ void BM_SaveAndLoad100000Rows(benchmark::State& state) {
     std::filesystem::remove_all(pattern);
 }
 
+// The most rows a tape file may hold, each of four empty unquoted fields
+// (",,,"): the file that asks the most memory for its size. Reports the heap
+// the loaded tape takes for each byte of the file.
+void BM_LoadMostRowsOfEmptyFields(benchmark::State& state) {
+    Engine engine;
+    std::string text = "\"\"\r\n";
+    for (size_t r = 0; r < jl::kMostTapeRows; ++r) text += ",,,\r\n";
+    double bytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        jl::ClearTape();
+        const double before = HeapInUse();
+        state.ResumeTiming();
+        if (!jl::LoadTapeText(text).loaded) {
+            state.SkipWithError("the file was refused");
+            break;
+        }
+        bytes = HeapInUse() - before;
+    }
+    state.counters["file_MB"] = static_cast<double>(text.size()) / (1024.0 * 1024.0);
+    state.counters["heap_MB"] = bytes / (1024.0 * 1024.0);
+    state.counters["heap_per_file_byte"] = bytes / static_cast<double>(text.size());
+    jl::ClearTape();
+}
+
 }  // namespace
 
+BENCHMARK(BM_LoadMostRowsOfEmptyFields)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_TapeMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SaveAndLoad100000Rows)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -9,3 +9,7 @@ set(JOISTLINE_PICTURES
 # The application icon's sizes in pixels, as the desktop's icon themes look
 # for them: drawn by the faceplate tool, installed into the icon theme.
 set(JOISTLINE_ICON_SIZES 16 22 24 32 48 64 128 256)
+
+# The hot-key marks the faceplate tool measures under the legends it draws:
+# a C++ table it writes with the pictures, compiled into the window.
+set(JOISTLINE_HOT_KEY_MARKS ${PROJECT_BINARY_DIR}/generated/windows/calculator/hot_key_marks.cpp)

@@ -30,7 +30,12 @@ std::string Folder() {
     return folder;
 }
 
-// A new name for every run: the store caches files it has read.
+// A new name for every run: the store caches files it has read, and a file
+// written again under the same name could be taken from that cache. The
+// cache does not grow with the names: run for run, one reused name takes as
+// much memory as new ones. What grows under the address sanitizer is its
+// quarantine of freed memory (the engine and three stores are built and
+// dropped every run), which fills and then slows; without it nothing grows.
 std::string NextFile() {
     static unsigned long count = 0;
     return Folder() + "/s" + std::to_string(++count) + ".ini";

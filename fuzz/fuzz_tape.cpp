@@ -1,16 +1,20 @@
 // The tape file: any bytes loaded as a tape. A file that loads must save and
 // load again to the very same rows; one that does not must leave the tape as
-// it was and say why.
+// it was and say why. Whatever the tape then holds is saved with a company
+// text made of the same bytes, and must load back with every cell and the
+// company text.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "machine/state.h"
 #include "platform/memory_platform.h"
 #include "tape/tape.h"
 #include "tape/tape_file.h"
+#include "tape/tape_text.h"
 
 namespace {
 
@@ -19,21 +23,31 @@ namespace {
     std::abort();
 }
 
-// The file writes only the first double quote of a cell as the character
-// 168; a later one that, with the field's closing quote after the cell, is
-// followed by a comma and a double quote or by CR LF reads as the end of the
-// field. Such a cell cannot make the journey; the save-and-load is then
-// refused as a whole, which the check below also holds.
-bool FileCanCarry(const jl::TapeCells& cells) {
-    for (const std::string& cell : cells) {
-        const size_t first = cell.find('"');
-        if (first == std::string::npos) continue;
-        const std::string written = cell + '"';
-        for (size_t at = written.find('"', first + 1); at + 1 < written.size(); at = written.find('"', at + 1)) {
-            if (written.compare(at + 1, 2, ",\"") == 0 || written.compare(at + 1, 2, "\r\n") == 0) return false;
-        }
+// The company text as it comes back from the file: the character 168 that
+// marks a double quote reads as one, and a zero byte is written as a blank.
+// No company line is written for the placeholder.
+std::optional<std::string> CompanyReadBack(const std::string& company) {
+    if (jl::tape_text::TrimBlanks(company) == jl::kCompanyPlaceholder) return std::nullopt;
+    std::string text = company;
+    for (char& c : text) {
+        if (c == '\xA8') c = '"';
+        if (c == '\0') c = ' ';
     }
-    return true;
+    return text;
+}
+
+// Saves the tape with the company text and loads it back: every cell and the
+// company come back, with the date line, the closing line and the end row.
+void CheckSaveAndLoad(const std::string& company) {
+    const auto rows = jl::gTape.rows;
+    const jl::TapeLoad again = jl::LoadTapeText(jl::TapeFileText(company));
+    if (!again.loaded) Fail("a saved tape does not load");
+    if (again.company != CompanyReadBack(company)) Fail("the company text changed on its way through the file");
+    const size_t companyRow = again.company ? 1 : 0;
+    if (jl::gTape.rows.size() != rows.size() + companyRow + 3) Fail("the saved tape came back with other rows");
+    for (size_t r = 0; r < rows.size(); ++r) {
+        if (jl::gTape.rows[r].cells != rows[r].cells) Fail("a cell changed on its way through the file");
+    }
 }
 
 }  // namespace
@@ -48,21 +62,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!load.loaded) {
         if (load.error.empty()) Fail("a file that does not load gives no reason");
         if (jl::TapeRows() != 1 || jl::TapeCell(1, 0) != "kept") Fail("a file that does not load changed the tape");
-        return 0;
+    } else {
+        CheckSaveAndLoad(jl::kCompanyPlaceholder);
     }
-    const auto rows = jl::gTape.rows;
-    bool carried = true;
-    for (const auto& row : rows) carried = carried && FileCanCarry(row.cells);
-    const jl::TapeLoad again = jl::LoadTapeText(jl::TapeFileText(jl::kCompanyPlaceholder));
-    if (!carried) {
-        if (!again.loaded && jl::gTape.rows.size() != rows.size()) Fail("a refused load changed the tape");
-        return 0;
-    }
-    if (!again.loaded) Fail("a loaded tape does not load once saved");
-    // The saved tape comes back with its date line, closing line and end row.
-    if (jl::gTape.rows.size() != rows.size() + 3) Fail("the saved tape came back with other rows");
-    for (size_t r = 0; r < rows.size(); ++r) {
-        if (jl::gTape.rows[r].cells != rows[r].cells) Fail("a cell changed on its way through the file");
-    }
+    // The same bytes, at most a few hundred of them, typed or pasted into the
+    // company box.
+    CheckSaveAndLoad(bytes.substr(bytes.size() > 300 ? bytes.size() - 300 : 0));
     return 0;
 }

@@ -19,3 +19,18 @@ set(JOISTLINE_LAYERS
 
 # The core's layers, each a static library of its folder's sources.
 set(JOISTLINE_CORE_LAYERS machine numbers settings display tape trade engine)
+
+# Above the engine, the core is reached only through these headers: the
+# engine's facade and the ground's plain vocabulary (key indexes, unit codes,
+# dimensioned values, display characters, the Latin-1 conversion and the
+# platform seam), none of
+# which holds an engine record.
+set(JOISTLINE_FACADE_HEADERS
+  engine/calculator.h
+  machine/keys.h
+  machine/unit_codes.h
+  machine/dim_value.h
+  machine/display_characters.h
+  machine/latin1_text.h
+  machine/platform.h
+)

@@ -46,7 +46,7 @@ protected:
         std::istringstream in(tokens);
         std::string token;
         while (in >> token) {
-            auto keys = KeysForToken(token);
+            auto keys = KeysForToken(token, gMachine.gsCalc);
             ASSERT_TRUE(keys.has_value()) << "unknown token " << token;
             for (KeyIndex key : *keys) CalcKeyPress(key);
         }

@@ -2,7 +2,9 @@
 # or a folder of a lower layer. Run as
 #   cmake -DSOURCE_DIR=<checkout> -P tools/layer_check.cmake
 # The layers are listed once, in src/layers.cmake; folders named on one line
-# share a layer and may not include one another.
+# share a layer and may not include one another. A folder above the core
+# reaches the core only through its facade headers.
+cmake_minimum_required(VERSION 3.25)
 include(${SOURCE_DIR}/src/layers.cmake)
 
 set(rank 0)
@@ -13,6 +15,9 @@ foreach(layer IN LISTS JOISTLINE_LAYERS)
   endforeach()
   math(EXPR rank "${rank} + 1")
 endforeach()
+
+list(GET JOISTLINE_CORE_LAYERS -1 top_of_core)
+set(core_rank ${rank_of_${top_of_core}})
 
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
      ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.cpp ${SOURCE_DIR}/src/*.in
@@ -41,6 +46,12 @@ foreach(source IN LISTS sources)
     if(NOT rank_of_${target} LESS rank_of_${own})
       message(SEND_ERROR "${source}: '${own}' may not include '${target}' (${line})")
       math(EXPR faults "${faults} + 1")
+    elseif(rank_of_${own} GREATER core_rank AND NOT rank_of_${target} GREATER core_rank)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" header "${line}")
+      if(NOT header IN_LIST JOISTLINE_FACADE_HEADERS)
+        message(SEND_ERROR "${source}: '${own}' reaches the core only through its facade, not ${header}")
+        math(EXPR faults "${faults} + 1")
+      endif()
     endif()
   endforeach()
 endforeach()

@@ -1,9 +1,9 @@
 // Joistline Pro: the pictured calculator window. The settings live in the
 // per-user INI file of the application named after the executable.
 #include <QApplication>
-#include <QFileInfo>
 #include <QIcon>
 
+#include "engine/calculator.h"
 #include "platform/ini_settings.h"
 #include "platform/qt_platform.h"
 #include "windows/calculator/calculator_window.h"
@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.joistline.JoistlinePro"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.joistline.JoistlinePro")));
     const std::string application =
-        QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString() + "_231_big";
+        jl::calculator::ApplicationName(QCoreApplication::applicationFilePath().toStdString(), "joistline-pro");
     jl::QtPlatform platform(jl::IniSettings::ForUser(application));
     jl::WindowSetup setup;
     setup.applicationName = application;

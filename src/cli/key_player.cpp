@@ -1,5 +1,7 @@
 #include "cli/key_player.h"
 
+#include <QFile>
+
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -11,17 +13,10 @@
 #include <ostream>
 
 #include "cli/key_tokens.h"
-#include "display/panel.h"
-#include "engine/dispatch.h"
-#include "engine/paste.h"
-#include "engine/power.h"
-#include "machine/state.h"
+#include "engine/calculator.h"
 #include "platform/file_io.h"
 #include "platform/ini_settings.h"
 #include "platform/memory_platform.h"
-#include "settings/store.h"
-#include "tape/tape.h"
-#include "tape/tape_file.h"
 
 namespace jl {
 
@@ -138,12 +133,14 @@ std::string SettingsFileProblem(const std::string& path) {
     return {};
 }
 
-std::string BaseName(const std::string& path) {
-    const size_t slash = path.find_last_of("/\\");
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    const size_t dot = name.rfind('.');
-    if (dot != std::string::npos && dot > 0) name.resize(dot);
-    return name.empty() ? std::string("joistline-keys") : name;
+// The settings file's name as the settings store takes it. The store names
+// files in the system's file-name encoding; a name it cannot hold (bytes
+// that are not UTF-8) would lead it to another file, so it is refused.
+std::optional<QString> SettingsFileName(const std::string& path) {
+    const QByteArray bytes(path.data(), static_cast<qsizetype>(path.size()));
+    const QString name = QFile::decodeName(bytes);
+    if (QFile::encodeName(name) != bytes) return std::nullopt;
+    return name;
 }
 
 // Parses the options; returns an error text when they are bad.
@@ -163,6 +160,10 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& options)
         } else if (a == "--settings") {
             if (auto e = value("--settings", options.settingsFile); !e.empty()) return e;
             if (auto e = SettingsFileProblem(options.settingsFile); !e.empty()) return e;
+            if (!SettingsFileName(options.settingsFile)) {
+                return "the settings file name " + Printable(options.settingsFile) +
+                       " is not in the system's file-name encoding (UTF-8)";
+            }
         } else if (a == "--decimal-separator") {
             std::string sep;
             if (auto e = value("--decimal-separator", sep); !e.empty()) return e;
@@ -183,8 +184,10 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& options)
             options.tape = true;
         } else if (a == "--load-tape") {
             if (auto e = value("--load-tape", options.loadTape); !e.empty()) return e;
+            if (options.loadTape.empty()) return "option --load-tape needs a file name";
         } else if (a == "--save-tape") {
             if (auto e = value("--save-tape", options.saveTape); !e.empty()) return e;
+            if (options.saveTape.empty()) return "option --save-tape needs a file name";
         } else if (a.size() > 2 && a.compare(0, 2, "--") == 0) {
             return "unknown option '" + Printable(a) + "'";
         } else {
@@ -196,14 +199,15 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& options)
 
 void PrintState(std::ostream& out, const std::string& token) {
     out << Latin1ToUtf8(token) << '\t';
-    for (int i = 0; i < 4; ++i) out << Latin1ToUtf8(DisplayField(i)) << '\t';
-    out << Latin1ToUtf8(gPanel.gsDisplayReading) << '\n';
+    const calculator::Display shown = calculator::Shown();
+    for (const std::string& field : shown.fields) out << Latin1ToUtf8(field) << '\t';
+    out << Latin1ToUtf8(shown.reading) << '\n';
 }
 
 void PrintTape(std::ostream& out) {
-    for (const TapeEntry& row : gTape.rows) {
+    for (size_t row = 0; row < calculator::TapeRowCount(); ++row) {
         out << "tape";
-        for (const std::string& cell : row.cells) out << '\t' << Latin1ToUtf8(cell);
+        for (int column = 0; column < 4; ++column) out << '\t' << Latin1ToUtf8(calculator::TapeCell(row, column));
         out << '\n';
     }
 }
@@ -228,37 +232,51 @@ int RunKeyPlayer(const std::string& programName, const std::vector<std::string>&
     } else {
         script.tokens.assign(options.tokens.begin(), options.tokens.end());
     }
-    // Every token is checked before the first key is pressed.
+    std::unique_ptr<IniSettings> file;
+    if (!options.settingsFile.empty()) file = std::make_unique<IniSettings>(*SettingsFileName(options.settingsFile));
+    if (file && !file->SetAsideNote().isEmpty()) err << "joistline-keys: " << Printable(file->SetAsideNote().toStdString()) << '\n';
+    std::string model = options.model;
+    if (model.empty() && file) model = file->Read(kSettingsSection, "Calc").value_or("");
+    if (model != "K394") model = "K217";
+
+    // Every token is checked, on the model of the run, before the first key
+    // is pressed.
     script.ends.reserve(script.tokens.size());
     for (std::string_view token : script.tokens) {
-        auto keys = KeysForToken(std::string(token));
+        auto keys = KeysForToken(std::string(token), model);
         if (!keys) {
-            err << "joistline-keys: unknown key '" << Printable(token) << "'\n";
+            if (IsTrigModelToken(std::string(token))) {
+                err << "joistline-keys: the key '" << Printable(token) << "' is on K394 only, not on " << model << '\n';
+            } else {
+                err << "joistline-keys: unknown key '" << Printable(token) << "'\n";
+            }
             return 2;
         }
         script.keys.insert(script.keys.end(), keys->begin(), keys->end());
         script.ends.push_back(script.keys.size());
     }
-    std::unique_ptr<IniSettings> file;
-    if (!options.settingsFile.empty()) file = std::make_unique<IniSettings>(QString::fromStdString(options.settingsFile));
 
     KeyPlayerPlatform platform(file.get());
     platform.separator = options.separator;
-    FreshEngineState(platform);
-    EngineStart(BaseName(programName) + "_231_big");
-    std::string model = options.model;
-    if (model.empty()) model = ReadSetting("Calc").value_or("K217");
-    ChooseModel(model);
+    calculator::Attach(platform);
+    // The platform ends with this run; the engine keeps no pointer to it.
+    struct PlatformGone {
+        ~PlatformGone() { calculator::Detach(); }
+    } platformGone;
+    calculator::Start(calculator::ApplicationName(programName, "joistline-keys"));
+    calculator::ChooseModel(model);
 
     if (!options.loadTape.empty()) {
         std::string bytes, error;
-        if (!ReadWholeFile(options.loadTape, bytes, error)) {
-            err << "joistline-keys: the tape file " << options.loadTape << " cannot be read: " << error << '\n';
+        if (!ReadWholeFile(options.loadTape, bytes, error, kLargestTapeFile)) {
+            err << "joistline-keys: the tape file " << Printable(options.loadTape) << " cannot be read: " << error
+                << '\n';
             return 1;
         }
-        const TapeLoad load = LoadTapeText(bytes);
+        const TapeLoad load = calculator::LoadTape(bytes);
         if (!load.loaded) {
-            err << "joistline-keys: the tape file " << options.loadTape << " cannot be loaded: " << load.error << '\n';
+            err << "joistline-keys: the tape file " << Printable(options.loadTape) << " cannot be loaded: " << load.error
+                << '\n';
             return 1;
         }
     }
@@ -266,12 +284,12 @@ int RunKeyPlayer(const std::string& programName, const std::vector<std::string>&
     // The keys are pressed as on the pictured keypad, without the flash.
     size_t next = 0;
     for (size_t t = 0; t < script.tokens.size(); ++t) {
-        for (; next < script.ends[t]; ++next) CalcKeyPressFromPad(script.keys[next]);
+        for (; next < script.ends[t]; ++next) calculator::PressKey(script.keys[next]);
         if (options.trace) PrintState(out, std::string(script.tokens[t]));
     }
     std::string last = script.tokens.empty() ? std::string() : std::string(script.tokens.back());
     if (options.paste) {
-        PasteValue(Utf8ToLatin1(*options.paste));
+        calculator::Paste(Utf8ToLatin1(*options.paste));
         last = "paste";
         if (options.trace) PrintState(out, last);
     }
@@ -280,18 +298,17 @@ int RunKeyPlayer(const std::string& programName, const std::vector<std::string>&
     int status = 0;
     if (!options.saveTape.empty()) {
         std::string error;
-        if (!ReplaceFile(options.saveTape, TapeFileText(kCompanyPlaceholder), error)) {
-            err << "joistline-keys: the tape could not be saved to " << options.saveTape << ": " << error << '\n';
+        if (!ReplaceFile(options.saveTape, calculator::TapeFileText(kCompanyPlaceholder), error)) {
+            err << "joistline-keys: the tape could not be saved to " << Printable(options.saveTape) << ": " << error
+                << '\n';
             status = 1;
         }
     }
     // The program ends as the calculator window closes: memory and count go.
-    EngineStop();
+    calculator::Stop();
     if (file && !file->Sync()) {
-        err << "joistline-keys: the settings file " << options.settingsFile << " could not be written\n";
+        err << "joistline-keys: the settings file " << Printable(options.settingsFile) << " could not be written\n";
     }
-    // The platform ends with this run; the engine keeps no pointer to it.
-    gPlatform = nullptr;
     return status;
 }
 

@@ -18,9 +18,21 @@ const std::map<std::string, KeyIndex>& KeyNames() {
         {"stair", kStair},   {"arc", kArc},       {"circ", kCirc},      {"jack", kJack},    {"meter", kMeterKey},
         {"length", kLength}, {"width", kWidth},   {"height", kHeight},  {"yds", kYardsKey},    {"feet", kFeetKey},
         {"inch", kInchKey},     {"bksp", kBackspace}, {"<==", kBackspace}, {"off", kOff},      {"on/c", kOnClear},
-        {"sin", kSin},       {"cos", kCos},       {"tan", kTan},
     };
     return names;
+}
+
+// The trig model's keys on the pad: where the standard model has Length,
+// Width and Height.
+const std::map<std::string, KeyIndex>& TrigKeyNames() {
+    static const std::map<std::string, KeyIndex> names = {{"sin", kLength}, {"cos", kWidth}, {"tan", kHeight}};
+    return names;
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
 }
 
 bool IsNumberToken(const std::string& token) {
@@ -31,7 +43,9 @@ bool IsNumberToken(const std::string& token) {
 
 }  // namespace
 
-std::optional<std::vector<KeyIndex>> KeysForToken(const std::string& token) {
+bool IsTrigModelToken(const std::string& token) { return TrigKeyNames().count(Lower(token)) != 0; }
+
+std::optional<std::vector<KeyIndex>> KeysForToken(const std::string& token, const std::string& model) {
     if (IsNumberToken(token)) {
         std::vector<KeyIndex> keys;
         for (char c : token) keys.push_back(c == '.' ? static_cast<KeyIndex>(kPoint) : static_cast<KeyIndex>(c - '0'));
@@ -45,55 +59,11 @@ std::optional<std::vector<KeyIndex>> KeysForToken(const std::string& token) {
         if (ec != std::errc() || end != last || index < 0 || index >= kKeyCount) return std::nullopt;
         return std::vector<KeyIndex>{static_cast<KeyIndex>(index)};
     }
-    std::string lower = token;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    const auto& names = KeyNames();
+    const std::string lower = Lower(token);
+    const auto& names = model == "K394" && IsTrigModelToken(lower) ? TrigKeyNames() : KeyNames();
     auto it = names.find(lower);
     if (it == names.end()) return std::nullopt;
     return std::vector<KeyIndex>{it->second};
-}
-
-std::string Latin1ToUtf8(const std::string& text) {
-    std::string out;
-    out.reserve(text.size() + 4);
-    for (unsigned char c : text) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
-std::string Utf8ToLatin1(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-            continue;
-        }
-        int length = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
-        bool wellFormed = length > 0 && i + static_cast<size_t>(length) <= text.size();
-        for (int k = 1; wellFormed && k < length; ++k) {
-            wellFormed = (static_cast<unsigned char>(text[i + static_cast<size_t>(k)]) & 0xC0) == 0x80;
-        }
-        if (!wellFormed) {
-            out += static_cast<char>(c);
-            continue;
-        }
-        if (length == 2 && c <= 0xC3) {
-            out += static_cast<char>(((c & 0x1F) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3F));
-        } else {
-            out += '?';
-        }
-        i += static_cast<size_t>(length - 1);
-    }
-    return out;
 }
 
 }  // namespace jl

@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "machine/keys.h"
+#include "machine/latin1_text.h"
 
 namespace jl {
 
-// The keys a token presses in turn, or nothing for an unknown token.
-std::optional<std::vector<KeyIndex>> KeysForToken(const std::string& token);
-
-// Latin-1 display text as UTF-8.
-std::string Latin1ToUtf8(const std::string& text);
-// UTF-8 text as Latin-1; characters outside Latin-1 become '?'. Malformed
-// bytes are taken as they are.
-std::string Utf8ToLatin1(const std::string& text);
+// The keys a token presses in turn on the model `model` ("K217" or "K394"),
+// or nothing for an unknown token or a key the model does not have. sin, cos
+// and tan press the keys where the trig model has them (Length, Width and
+// Height of the standard model), as the window does; #N presses key N.
+std::optional<std::vector<KeyIndex>> KeysForToken(const std::string& token, const std::string& model);
+// The token names a key that only the trig model has: sin, cos or tan.
+bool IsTrigModelToken(const std::string& token);
 
 }  // namespace jl

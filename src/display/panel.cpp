@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "machine/words.h"
@@ -189,9 +190,7 @@ std::string ComposePreferenceText() {
         case 9:
             return gPrefs.gbIsLinearMetricFloat ? "FL0At" : "0.000";
         case 10:
-            if (gPrefs.gbIsDegreeFloat) return "FL0At";
-            Flag(kAnnDegree) = true;
-            return "0.00";
+            return gPrefs.gbIsDegreeFloat ? "FL0At" : "0.00";
         case 3: {
             const long inches = std::lround(Reg(kHeadroom).dValue);
             return std::to_string(inches / 12) + " - " + std::to_string(inches % 12);
@@ -351,6 +350,13 @@ void Show(int index, const std::string& text) {
 }
 
 // The panel reading of the main text `t` as composed with its flags.
+// The main text of the value a message leaves: a plain zero, or the
+// preference mode's own text while the mode is on.
+std::string ClearedMainText() {
+    if (gPrefs.gbPrefMode) return Pad(ComposePreferenceText());
+    return Pad(FormatDecimal(0.0, 7, gPanel.gbTwoDecimals ? "00" : "######"));
+}
+
 std::string ComposeReading(std::string t, bool eighthDigit, bool negative) {
     if (eighthDigit) {
         for (char& c : t) {
@@ -420,6 +426,8 @@ std::string ComposeMainField() {
         gPanel.gsPrefText = text;
     } else if (gPrefs.gbPrefMode) {
         text = ComposePreferenceText();
+        // The degree places of the preference mode show with the degree mark.
+        if (gPrefs.giPrefStep == 10 && !gPrefs.gbIsDegreeFloat) Flag(kAnnDegree) = true;
     } else if (Flag(kAnnTestPattern)) {
         text = "8.8.8.8.8.8.8.";
         gPanel.gabAnnunciator.fill(true);
@@ -479,15 +487,8 @@ void RefreshDisplay() {
         if (!gEntry.gbEntryActive) {
             const bool minusMark = out[kLeftField].size() == 4 && out[kLeftField][3] == '_';
             if (gPanel.messageComposed) {
-                // The reading after a message is that of the cleared value.
-                const PanelState kept = gPanel;
-                gPanel.gbNegative = false;
-                gPanel.gabAnnunciator.fill(false);
-                const std::string t = ComposeMainField();
-                const bool e8 = Flag(kAnnEighthDigit);
-                const bool negative = gPanel.gbNegative;
-                gPanel = kept;
-                gPanel.gsDisplayReading = ComposeReading(t, e8, negative);
+                // The reading after a message is that of the value it leaves.
+                gPanel.gsDisplayReading = ComposeReading(ClearedMainText(), false, false);
             } else {
                 gPanel.gsDisplayReading = ComposeReading(composed, eighthDigit, gPanel.gbNegative || minusMark);
             }

@@ -108,9 +108,9 @@ void ConvDigitKey(int digit) {
     if (digit == 0) {
         const bool showsZero = !gEntry.gbEntryActive && DisplayValue().dValue == 0.0;
         const bool afterResult = CurrentOperator() == 5 && !gEntry.gbEntryActive;
-        // Weight per volume on an empty display, and its unit cycle on the
-        // presses after it.
-        if ((showsZero && gKey.giKeyRepeat == 0 && !afterResult) || IsWeightVolumeRepeat()) {
+        // Weight per volume on an empty display only: with the density shown,
+        // Conv 0 is its cost (the 0 pressed again goes on with the units).
+        if (showsZero && gKey.giKeyRepeat == 0 && !afterResult) {
             KeyWeightVolume();
             return;
         }

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <new>
+#include <utility>
 
 #include "display/panel.h"
 #include "machine/calc_error.h"

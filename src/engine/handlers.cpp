@@ -53,6 +53,7 @@ void DigitKey(int digit) {
         }
         return;
     }
+    if (ContinueConvDigitRun(digit)) return;
     KeyNumber(digit);
 }
 

@@ -5,11 +5,9 @@
 
 #include <string>
 
-namespace jl {
+#include "machine/display_characters.h"
 
-// Single-byte display characters.
-constexpr char kExponentMinus = '\xAF';   // raised minus of a negative exponent
-constexpr char kDegreeSign = '\xBA';
+namespace jl {
 
 enum Annunciator : int {
     kAnnStored = 0, kAnnWarning = 1, kAnnKilogram = 2, kAnnPoundL = 3, kAnnPoundB = 4, kAnnTon = 5,

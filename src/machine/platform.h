@@ -10,6 +10,9 @@
 
 namespace jl {
 
+// The one section of the settings store that every setting is kept under.
+inline constexpr char kSettingsSection[] = "Settings";
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -40,17 +43,18 @@ public:
 
     // The machine timer's wait: returns after the given milliseconds while the
     // user interface keeps processing input. A key or paste that reaches the
-    // engine meanwhile is held by it (InputHeld() in engine/dispatch.h turns
-    // true) and the wait must then return early; the held input runs once the
+    // engine meanwhile is held by it (calculator::InputWaiting() turns true)
+    // and the wait must then return early; the held input runs once the
     // waiting key has finished. Called only by the engine's message pause. A
     // key player or a test may return at once.
     virtual void Wait(int milliseconds) = 0;
 
-    // Tape grid. The tape's rows live in the core (tape/tape.h); these tell a
+    // Tape grid. The tape's rows live in the core's records; these tell a
     // grid that mirrors them what changed, right after the change: a blank row
     // added at the end (its index, giTapeRows), the text of one cell changed
-    // (read it with TapeCell), every row gone but a blank row 0. Never called
-    // while a paste replays keys. Must not call back into the engine.
+    // (read it with calculator::TapeCell), every row gone but a blank row 0.
+    // Never called while a paste replays keys. Must not call back into the
+    // engine.
     virtual void TapeRowAdded(long row) = 0;
     virtual void TapeCellChanged(long row, int column) = 0;
     virtual void TapeCleared() = 0;

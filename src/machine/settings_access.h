@@ -9,11 +9,9 @@
 #include <string>
 
 #include "machine/dim_value.h"
+#include "machine/platform.h"
 
 namespace jl {
-
-// The one section every setting is kept under.
-inline constexpr char kSettingsSection[] = "Settings";
 
 std::optional<std::string> ReadSetting(const std::string& key);
 void WriteSetting(const std::string& key, const std::string& value);

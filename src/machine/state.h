@@ -225,6 +225,11 @@ extern Platform* gPlatform;
 inline bool ModifierPending(int16_t bits) { return (gKey.giModifiers & bits) != 0; }
 inline void SetModifiers(int16_t bits) { gKey.giModifiers = static_cast<int16_t>(gKey.giModifiers | bits); }
 inline void ClearModifiers(int16_t bits) { gKey.giModifiers = static_cast<int16_t>(gKey.giModifiers & ~bits); }
+// The phase of a key that showed the weight per volume.
+constexpr int16_t kPhaseWeightVolume = 53;
+// The key just handled showed the weight per volume (a density, not a cost).
+inline bool ShowsWeightPerVolume() { return gKey.giKeyPhase == kPhaseWeightVolume; }
+
 // Starts or continues a run of presses begun after the prefix `bit` (Conv,
 // Rcl or Store): the run's presses count from its first key.
 void MarkPrefixRun(int16_t bit);

@@ -4,18 +4,9 @@
 #include <cstdint>
 
 #include "machine/dim_value.h"
+#include "machine/unit_codes.h"
 
 namespace jl {
-
-enum Unit : int16_t {
-    kNoUnit = 0, kInch = 1, kFeet = 2, kYard = 3, kMillimetre = 4, kCentimetre = 5, kMetre = 6,
-    kDecimalFeet = 7, kFeetInch = 8, kDecimalInch = 9, kInchFraction = 10,
-    kBoardFeet = 52, kTon = 53, kPound = 54, kPoundsPerCubicFoot = 55, kMetricTon = 56, kKilogram = 57,
-    kDegree = 58, kAcre = 59, kAcreFoot = 60, kDms = 62,
-};
-
-constexpr int kUnitCodes = 91;
-constexpr int16_t kLastLengthUnit = 51;   // codes up to 51 are length units raised to a dimension
 
 // Classes of the table: 0 angle or none, 1 length, 2 area, 3 volume, 4 weight.
 enum UnitClass : int16_t { kAngleClass = 0, kLengthClass = 1, kAreaClass = 2, kVolumeClass = 3, kWeightClass = 4 };

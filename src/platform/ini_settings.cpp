@@ -3,22 +3,70 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QVariant>
 
 #include "platform/plain_ini_format.h"
 
 namespace jl {
 
-IniSettings::IniSettings(const QString& path) : settings_(path, PlainIniFormat()) {}
+namespace {
+
+const QString kOrganization = QStringLiteral("JoistlinePro");
+
+// Sets a file far beyond any settings file's size aside, renamed to the
+// first free name of "<file>.too-large", "<file>.too-large-2", ...; says
+// what was done in `note`. False when it is too large and still there.
+bool SetAsideIfTooLarge(const QString& path, QString& note) {
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile() || info.size() <= kLargestSettingsFile) return true;
+    const QString megabytes = QString::number(static_cast<double>(info.size()) / (1024 * 1024), 'f', 1);
+    for (int n = 1; n < 1000; ++n) {
+        const QString aside = path + QStringLiteral(".too-large") + (n > 1 ? QStringLiteral("-%1").arg(n) : QString());
+        if (QFileInfo::exists(aside)) continue;
+        if (!QFile::rename(path, aside)) break;
+        note = QStringLiteral("The settings file %1 holds %2 MB, far more than any settings file; it has been set "
+                              "aside as %3 and the program starts with its default settings.")
+                   .arg(path, megabytes, aside);
+        return true;
+    }
+    note = QStringLiteral("The settings file %1 holds %2 MB, far more than any settings file, and could not be set "
+                          "aside; the program starts with its default settings and keeps no settings this time.")
+               .arg(path, megabytes);
+    return false;
+}
+
+// The file the store opens: the path, or none when a file too large to read
+// could not be set aside.
+QString OpenedPath(const QString& path, QString& note) { return SetAsideIfTooLarge(path, note) ? path : QString(); }
+
+// Where the store of the user scope keeps an application's file.
+QString UserFilePath(const QString& application) {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + kOrganization +
+           QLatin1Char('/') + application + QStringLiteral(".ini");
+}
+
+}  // namespace
+
+IniSettings::IniSettings(const QString& path) : settings_(OpenedPath(path, note_), PlainIniFormat()) {}
 
 IniSettings::IniSettings(QSettings::Format format, QSettings::Scope scope, const QString& organization,
                          const QString& application)
     : settings_(format, scope, organization, application) {}
 
 std::unique_ptr<IniSettings> IniSettings::ForUser(const std::string& application) {
-    return std::unique_ptr<IniSettings>(new IniSettings(PlainIniFormat(), QSettings::UserScope,
-                                                        QStringLiteral("JoistlinePro"),
-                                                        QString::fromLatin1(application.c_str())));
+    const QString name = QString::fromLatin1(application.c_str());
+    const QString path = UserFilePath(name);
+    QString note;
+    // A file too large to read that stays where it is: a store without a file.
+    if (!SetAsideIfTooLarge(path, note)) {
+        auto store = std::make_unique<IniSettings>(QString());
+        store->note_ = note;
+        return store;
+    }
+    auto store = std::unique_ptr<IniSettings>(new IniSettings(PlainIniFormat(), QSettings::UserScope, kOrganization, name));
+    store->note_ = note;
+    return store;
 }
 
 QString IniSettings::Address(const std::string& section, const std::string& key) const {

@@ -14,6 +14,12 @@
 
 namespace jl {
 
+// A settings file far larger than any the program writes (a few kilobytes)
+// is not read: reading it would hold up the start for a long time. It is set
+// aside under a new name beside it, nothing deleted, and the store starts
+// empty, so the program runs on its defaults.
+inline constexpr qint64 kLargestSettingsFile = 1024 * 1024;
+
 class IniSettings {
 public:
     // The store in a file of the user's choosing.
@@ -21,6 +27,10 @@ public:
     // The per-user store of an application, where the platform keeps such files
     // (on Linux ~/.config/JoistlinePro/<application>.ini).
     static std::unique_ptr<IniSettings> ForUser(const std::string& application);
+
+    // What the user is to be told when the file was set aside as too large
+    // (or could not be set aside, and the store keeps nothing); else empty.
+    const QString& SetAsideNote() const { return note_; }
 
     std::optional<std::string> Read(const std::string& section, const std::string& key);
     void Write(const std::string& section, const std::string& key, const std::string& value);
@@ -36,6 +46,7 @@ private:
                 const QString& application);
     QString Address(const std::string& section, const std::string& key) const;
 
+    QString note_;           // set before the store opens its file
     QSettings settings_;
 };
 

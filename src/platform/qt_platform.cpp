@@ -6,7 +6,9 @@
 #include <QLocale>
 #include <QTimer>
 
-#include "engine/dispatch.h"
+#include <utility>
+
+#include "engine/calculator.h"
 #include "platform/file_io.h"
 
 namespace jl {
@@ -72,7 +74,7 @@ void QtPlatform::FlashKey(int key, bool yellow) {
 }
 
 void QtPlatform::Wait(int milliseconds) {
-    if (wait_ || InputHeld() || QCoreApplication::closingDown()) return;
+    if (wait_ || calculator::InputWaiting() || QCoreApplication::closingDown()) return;
     QEventLoop loop;
     wait_ = &loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);

@@ -63,6 +63,10 @@ public:
         saveFailureReport_ = std::move(report);
     }
 
+    // What the user is to be told at start-up about the settings file (one
+    // set aside as too large to read); empty when nothing.
+    QString SettingsNote() const { return settings_ ? settings_->SetAsideNote() : QString(); }
+
     std::optional<std::string> ReadSetting(const std::string& app, const std::string& section,
                                            const std::string& key) override;
     void WriteSetting(const std::string& app, const std::string& section, const std::string& key,

@@ -1,6 +1,7 @@
-// The settings store as the engine sees it: text values under the
-// application name, section "Settings" and a key; per-model keys end in the
-// model code; stored values keep value, unit, dimension and decimals.
+// What the stored settings mean: the preferences and stored values of a
+// model read back with their defaults and ranges, the defaults written for a
+// new model, and the refusal rule of a stored value. Reaching the store
+// itself is machine/settings_access.h.
 #pragma once
 
 #include <optional>

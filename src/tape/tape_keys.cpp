@@ -87,6 +87,9 @@ void WriteKeyLabel(const std::string& labelIn, bool conv) {
         if (!ChainOperandShown()) {
             if (gKey.giLastKey != kDigit0) {
                 TapeRow(kTapeFunction, TapeReading(), TapeUnitWords(), name, prefix);
+            } else if (conv && ShowsWeightPerVolume()) {
+                // A density, not money: no dollar sign, and its own label.
+                TapeRow(kTapeFunction, TapeReading(), TapeUnitWords(), "WT/V", prefix);
             } else if (conv) {
                 TapeRow(kTapeFunction, "$" + TapeReading(), TapeUnitWords(), "COST", prefix);
             } else if (!gEntry.gbEntryActive) {

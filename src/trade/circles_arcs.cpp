@@ -174,6 +174,8 @@ void ShowArea(double value, const DimValue& unit, const char* word) {
     // for square feet), as an area of that unit holds it.
     X() = LengthLike(value, unit);
     if (X().iUnit != 0) X().iDim = kAreaDim;
+    // The preferred area unit when one is set; else the unit stays.
+    RequestProductUnit(ProductUnits{true, true});
     SetLeftWord(word);
 }
 
@@ -392,7 +394,11 @@ void KeyColumnCone() {
     ProductUnits units;
     const int count = gKey.giKeyRepeat % 4;
     if (count == 3) {
-        // pi r sqrt(r^2 + H^2)
+        // pi r sqrt(r^2 + H^2), in the unit that r x H asks for: the
+        // slant height under the root is in r's unit whatever H's is.
+        X() = r;
+        Y() = h;
+        MultiplyNoting(units);
         X() = r;
         Y() = h;
         KeyOperate(kOpHypotenuse);

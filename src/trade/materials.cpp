@@ -23,7 +23,6 @@ constexpr double kSquareFoot = 144.0;                    // square inches
 constexpr double kCubicYardInCubicMetres = 0.764554857984;
 // The phase a weight-per-volume press leaves, so that Conv 0 right after it
 // goes on cycling the unit.
-constexpr int16_t kPhaseWeightVolume = 53;
 // The phase of a studs press: a Conv 5 right after the digit 5 is a first press.
 constexpr int16_t kPhaseStuds = 54;
 
@@ -161,6 +160,9 @@ void ShowDensityIn(int16_t unit) {
     if (wasMetric && !metricBasis(unit)) X().dValue *= kCubicYardInCubicMetres;
 }
 
+// 0 pressed again in a run of weight-per-volume presses.
+bool IsWeightVolumeRepeat() { return gKey.giKeyRepeat > 0 && gKey.giPrevKeyPhase == kPhaseWeightVolume; }
+
 }  // namespace
 
 void KeyBlock() {
@@ -243,6 +245,7 @@ void KeyDrywall() {
 
 void KeyStuds() {
     if (gKey.giPrevKeyPhase != kPhaseStuds) gKey.giKeyRepeat = 0;
+    MarkPrefixRun(kModConv);
     gKey.giKeyPhase = kPhaseStuds;
     if (gKey.giKeyRepeat == 0) {
         TakeInput(kInputReg);
@@ -301,7 +304,19 @@ void KeyRoof() {
     }
 }
 
-bool IsWeightVolumeRepeat() { return gKey.giKeyRepeat > 0 && gKey.giPrevKeyPhase == kPhaseWeightVolume; }
+bool ContinueConvDigitRun(int digit) {
+    // The same digit as the key before (a repeat) in a run that began with Conv.
+    if (!gKey.gbPrefixRun || gKey.giKeyRepeat == 0) return false;
+    if (digit == 0 && gKey.giPrevKeyPhase == kPhaseWeightVolume) {
+        KeyWeightVolume();
+        return true;
+    }
+    if (digit == 5 && gKey.giPrevKeyPhase == kPhaseStuds) {
+        KeyStuds();
+        return true;
+    }
+    return false;
+}
 
 void KeyWeightVolume() {
     // A recall or a store never moves the saved unit.

@@ -24,7 +24,9 @@ void KeyStuds();
 void KeyRoof();
 // Conv 0 on an empty display, its repeats, Store 0, Rcl 0.
 void KeyWeightVolume();
-// Conv 0 pressed again in a run of weight-per-volume presses.
-bool IsWeightVolumeRepeat();
+// A digit pressed again in a run of presses begun with Conv goes on with the
+// second function: 0 after the weight per volume, 5 after the studs. True
+// when it did.
+bool ContinueConvDigitRun(int digit);
 
 }  // namespace jl

@@ -1,5 +1,6 @@
 #include "trade/stairs.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "display/panel.h"

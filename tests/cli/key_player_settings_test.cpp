@@ -77,6 +77,22 @@ protected:
     PlayerRun last_;
 };
 
+TEST_F(KeyPlayerSettingsTest, AFileFarBeyondAnyRealSizeIsSetAsideWithANote) {
+    const std::string huge = "[Settings]\nCalc=K394\nOC-K217=" + std::string(2 << 20, '9') + "\n";
+    WriteFile(huge);
+    EXPECT_EQ(Trim(Run({"conv", "x", "=", "+", "+"})[kMain]), "K217 1.2");   // the defaults
+    EXPECT_EQ(std::count(last_.err.begin(), last_.err.end(), '\n'), 1) << last_.err;
+    EXPECT_NE(last_.err.find("set aside as " + file_ + ".too-large"), std::string::npos) << last_.err;
+    std::ifstream aside(file_ + ".too-large", std::ios::binary);
+    std::stringstream kept;
+    kept << aside.rdbuf();
+    EXPECT_EQ(kept.str(), huge);
+    EXPECT_LT(FileText().size(), 10000u);
+    // The next run reads the file written in its place, without a note.
+    Run({"5"});
+    EXPECT_EQ(last_.err, "");
+}
+
 TEST_F(KeyPlayerSettingsTest, ASecondRunSeesWhatTheFirstStored) {
     Run({"7", "inch", "3", "\\", "4", "store", "7", "2", "feet", "store", "5", "4", "store", "1", "5", "feet", "store",
          "2", "6", "store", "3", "conv", "store", "+", "store", "+"});

@@ -78,5 +78,54 @@ TEST_F(KeyPlayerTapeTest, AFileThatCannotBeLoadedStopsBeforeTheKeys) {
     EXPECT_EQ(RunPlayer({"--load-tape"}).status, 2);
 }
 
+TEST_F(KeyPlayerTapeTest, FileNamesAreTheSystemsBytesAndShownEscaped) {
+    const struct {
+        const char* name;        // the file's name, bytes as the system has them
+        const char* shown;       // as an error line shows it
+    } cases[] = {
+        {"out\xFF.txt", "out\\xFF.txt"},                      // not UTF-8
+        {"caf\xC3\xA9.txt", "caf\\xC3\\xA9.txt"},            // UTF-8
+        {"\x1B[2J\x07.txt", "\\x1B[2J\\x07.txt"},              // a terminal escape
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        const std::string path = Path(c.name);
+        const PlayerRun save = RunPlayer({"--save-tape", path, "2", "+"});
+        ASSERT_EQ(save.status, 0) << save.err;
+        // The very name given, and no other file.
+        EXPECT_TRUE(std::filesystem::is_regular_file(path));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);
+        const PlayerRun load = RunPlayer({"--tape", "--load-tape", path});
+        EXPECT_EQ(load.status, 0) << load.err;
+        EXPECT_NE(load.out.find("tape\t2.\t\t+\t"), std::string::npos) << load.out;
+        // Failures name the file with its bytes escaped.
+        std::ofstream(path, std::ios::binary) << "\"\"\r\n\"1\"\r\n";
+        const PlayerRun bad = RunPlayer({"--load-tape", path});
+        EXPECT_EQ(bad.status, 1);
+        EXPECT_NE(bad.err.find(c.shown), std::string::npos) << bad.err;
+        EXPECT_EQ(bad.err.find('\x1B'), std::string::npos);
+        std::filesystem::remove(path);
+    }
+}
+
+TEST_F(KeyPlayerTapeTest, FailuresGiveTheSystemsReasonAndWhatAFileIs) {
+    std::ofstream(Path("utf16.txt"), std::ios::binary) << std::string("\xFF\xFE\"\0\"\0\r\0\n\0", 10);
+    std::ofstream(Path("plain")) << "x";
+    const struct {
+        std::vector<std::string> args;
+        const char* reason;
+    } cases[] = {
+        {{"--load-tape", Path("utf16.txt")}, "UTF-16 text; a tape file is single-byte text"},
+        {{"--load-tape", Path("none.txt")}, "No such file or directory"},
+        {{"--save-tape", Path("plain") + "/t.txt", "2"}, "Not a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        const PlayerRun run = RunPlayer(c.args);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+    }
+}
+
 }  // namespace
 }  // namespace jl::testing

@@ -103,6 +103,38 @@ TEST(KeyPlayerTest, ModelOption) {
     EXPECT_EQ(OnlyLine(RunPlayer({"conv", "x", "=", "+", "+"}))[kMain], "K217 1.2");
 }
 
+TEST(KeyPlayerTest, TrigTokensPressTheTrigModelsKeysAsThePadDoes) {
+    // The same rows as the pad's keys 31 to 33, whose captions they are.
+    const struct {
+        std::vector<std::string> keys;
+        std::vector<std::string> pad;
+    } cases[] = {
+        {{"30", "sin"}, {"30", "length"}},
+        {{"60", "cos"}, {"60", "width"}},
+        {{"1", "conv", "tan"}, {"1", "conv", "height"}},
+        {{"2", "x", "30", "SIN", "="}, {"2", "x", "30", "length", "="}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys.back());
+        std::vector<std::string> keys = {"--model", "K394", "--tape"};
+        std::vector<std::string> pad = keys;
+        keys.insert(keys.end(), c.keys.begin(), c.keys.end());
+        pad.insert(pad.end(), c.pad.begin(), c.pad.end());
+        const PlayerRun run = RunPlayer(keys);
+        const PlayerRun onPad = RunPlayer(pad);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out.substr(run.out.find('\n')), onPad.out.substr(onPad.out.find('\n')));
+        EXPECT_TRUE(run.out.find("SINE\t=") != std::string::npos || run.out.find("TANGENT-") != std::string::npos)
+            << run.out;
+    }
+    // The raw indexes stay.
+    EXPECT_EQ(OnlyLine(RunPlayer({"--model", "K394", "30", "#42"}))[kMain], "     0.5");
+    // The standard model has no such keys.
+    const PlayerRun refused = RunPlayer({"30", "sin"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err, "joistline-keys: the key 'sin' is on K394 only, not on K217\n");
+}
+
 TEST(KeyPlayerTest, BadInputStopsBeforeAnyKeyWithOneLine) {
     const std::vector<std::vector<std::string>> cases = {
         {"5", "bogus"}, {"#46"}, {"#-1"}, {"#1x"},      {"--bogus", "5"},
@@ -111,6 +143,8 @@ TEST(KeyPlayerTest, BadInputStopsBeforeAnyKeyWithOneLine) {
         {"--decimal-separator", "-"},   {"--decimal-separator", "5"},  {"--decimal-separator", " "},
         {"--decimal-separator", "/"},   {"--decimal-separator", "^"},  {"--decimal-separator", "a"},
         {"--decimal-separator", ""},    {"--settings", ""},            {"5", "\x1b[2J\n"},
+        {"--load-tape", ""},            {"--save-tape", ""},           {"30", "sin"},
+        {"--model", "K217", "1", "conv", "tan"},                      {"--settings", "s\xFF.ini", "5"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : std::string()));

@@ -37,7 +37,7 @@ TEST_F(TapeFileTest, CompanyLineOnlyWhenACompanyWasGiven) {
     const std::string placeholder = kCompanyPlaceholder;
     EXPECT_EQ(TapeFileText("  " + placeholder + " ").find("noprint1"), std::string::npos);
     EXPECT_NE(TapeFileText("").find("\"noprint1\",\"\",\"\",\"\"\r\n"), std::string::npos);
-    EXPECT_NE(TapeFileText("Acme \"Best\" Framing").find("\"noprint1\",\"Acme \xA8" "Best\" Framing\",\"\",\"\"\r\n"),
+    EXPECT_NE(TapeFileText("Acme \"Best\" Framing").find("\"noprint1\",\"Acme \xA8" "Best\xA8 Framing\",\"\",\"\"\r\n"),
               std::string::npos);
 }
 
@@ -46,7 +46,7 @@ TEST_F(TapeFileTest, SaveThenLoadGivesBackEveryCellByteForByte) {
         {"5- 3", "FEET INCH", "+", ""},
         {"12\"", "INCH", "\xD7", "RCL"},                        // an inch mark
         {"\"", "\"lead", "tail\"", "a \" b"},                    // one double quote anywhere
-        {"5\" x 3\"", "two \" marks \"", "", ""},                 // later quotes written raw
+        {"5\" x 3\"", "two \" marks \"", "", ""},                 // every quote marked
         {"1,5", "a,b,,c", ",", " , "},                           // commas
         {"45.00 \xBA", "SINE-\xB9", "\xF7", "\xB0"},             // 186, 185, 247, 176
         {"", "", "", ""},                                        // an empty row
@@ -73,9 +73,7 @@ TEST_F(TapeFileTest, SaveThenLoadGivesBackEveryCellByteForByte) {
     EXPECT_TRUE(TapeCellRightAligned(1, kTapeUnit));   // loaded cells align right
 }
 
-TEST_F(TapeFileTest, ALaterDoubleQuoteBeforeACommaOrALineBreakComesBack) {
-    // Only the first double quote of a field is marked in the file, so a
-    // later one may stand right before a comma or a typed line break.
+TEST_F(TapeFileTest, ADoubleQuoteBeforeACommaOrALineBreakComesBack) {
     const TapeCells row = {"1\" x 2\", 3", "\",\"", "a\"\nb", "x\","};
     AddRow(row);
     const std::string company = "Doors 36\" x 80\", oak\nLot 7 \"North\"\nEnd\"";
@@ -86,6 +84,63 @@ TEST_F(TapeFileTest, ALaterDoubleQuoteBeforeACommaOrALineBreakComesBack) {
     EXPECT_EQ(load.company, std::optional<std::string>(company));
     ASSERT_GE(gTape.rows.size(), 2u);
     EXPECT_EQ(gTape.rows[1].cells, row);
+}
+
+TEST_F(TapeFileTest, EveryCompanyTextLoadsBackAsSaved) {
+    const struct {
+        const char* name;
+        std::string company;
+        std::string loaded;   // the company text read back
+    } cases[] = {
+        {"CsvRow", "Smith\",\"Jones\",\"Brown", "Smith\",\"Jones\",\"Brown"},
+        {"PastedLines", "\"a\",\"b\",\"c\",\"d\"\r\n\"e\"", "\"a\",\"b\",\"c\",\"d\"\r\n\"e\""},
+        {"QuoteAtTheEnd", "Lot 7 \"North\"", "Lot 7 \"North\""},
+        {"OnlyQuotes", "\"\"\"", "\"\"\""},
+        {"QuoteBeforeALineBreak", "36\"\r\n80\"\n", "36\"\r\n80\"\n"},
+        {"Mark168", "caf\xA8", "caf\""},   // the character that marks a double quote
+        {"ZeroByte", "a\0b"s, "a b"},       // a file holds no zero byte
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearTape();
+        AddRow({"5\"", "\"", "", ""});
+        const std::string text = TapeFileText(c.company);
+        const TapeLoad load = LoadTapeText(text);
+        ASSERT_TRUE(load.loaded) << load.error;
+        EXPECT_EQ(load.company, std::optional<std::string>(c.loaded));
+        EXPECT_EQ(gTape.rows[1].cells, (TapeCells{"5\"", "\"", "", ""}));
+    }
+}
+
+TEST_F(TapeFileTest, AFileMarkingOnlyTheFirstDoubleQuoteStillLoads) {
+    // As files were written before every double quote was marked.
+    const TapeLoad load = LoadTapeText("\"\"\r\n\"5\xA8 x 3\"\",\"\",\"\",\"\"\r\n\"noprint1\",\"Lot \xA8" "7\", oak\",\"\",\"\"\r\n");
+    ASSERT_TRUE(load.loaded) << load.error;
+    EXPECT_EQ(gTape.rows[0].cells, (TapeCells{"5\" x 3\"", "", "", ""}));
+    EXPECT_EQ(load.company, std::optional<std::string>("Lot \"7\", oak"));
+}
+
+TEST_F(TapeFileTest, FilesBeyondWhatATapeHoldsAreRefusedWithTheTapeKept) {
+    std::string mostRows = "\"\"\r\n";
+    for (size_t r = 0; r <= kMostTapeRows; ++r) mostRows += ",,,\r\n";
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* error;
+    } cases[] = {
+        {"OneRowTooMany", mostRows, "more than 2000000 rows"},
+        {"OneByteTooMany", "\"\"\r\n\"" + std::string(kLargestTapeFile, '7') + "\",\"\",\"\",\"\"\r\n",
+         "larger than a tape file can be (64 MB)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Press("on/c 2 + 3 =");
+        const auto before = AllRows();
+        const TapeLoad load = LoadTapeText(c.bytes);
+        EXPECT_FALSE(load.loaded);
+        EXPECT_NE(load.error.find(c.error), std::string::npos) << load.error;
+        EXPECT_EQ(AllRows(), before);
+    }
 }
 
 TEST_F(TapeFileTest, ReadsFieldsOfHandWrittenFilesWithoutQuotes) {
@@ -124,9 +179,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"ShortLine", "\"\"\r\n\"1\",\"2\",\"3\",\"4\"\r\n\"5\",\"6\",\"7\"\r\n\"8\",\"\",\"\",\"\"\r\n",
                 "line 3 holds 3 fields"},
         BadFile{"Binary", "\"\"\r\n\"a\0b\",\"\",\"\",\"\"\r\n"s, "binary"},
-        BadFile{"Utf16", "\xFF\xFE\"\0\"\0"s, "binary"},
+        BadFile{"Utf16", "\xFF\xFE\"\0\"\0"s, "UTF-16 text; a tape file is single-byte text"},
+        BadFile{"Utf16WithoutMark", "\"\0\"\0\r\0\n\0"s, "UTF-16 text"},
+        BadFile{"Utf16BigEndian", "\0\"\0\"\0\r\0\n"s, "UTF-16 text"},
         BadFile{"Utf8BeyondLatin1", "\xEF\xBB\xBF\"\"\r\n\"5\xE2\x82\xAC\",\"\",\"\",\"\"\r\n", "UTF-8"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(TapeFileTest, Utf8FileWithByteOrderMarkReadsAsLatin1) {
     const TapeLoad load = LoadTapeText("\xEF\xBB\xBF\"\"\r\n\"45 \xC2\xBA\",\"\xC3\x97\",\"\",\"\"\r\n");

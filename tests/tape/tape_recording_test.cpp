@@ -30,7 +30,7 @@ protected:
         std::istringstream in(tokens);
         std::string token;
         while (in >> token) {
-            const auto keys = KeysForToken(token);
+            const auto keys = KeysForToken(token, gMachine.gsCalc);
             ASSERT_TRUE(keys.has_value()) << "unknown token " << token;
             for (KeyIndex key : *keys) CalcKeyPressFromPad(key);
         }
@@ -90,6 +90,24 @@ TEST_F(TapeRecordingTest, TrigKeysWriteTheirOperandRowThenTheResult) {
     Press("30 length conv length");
     EXPECT_EQ(Rows(), (std::vector<Row>{{"30.", "SINE", "=", ""}, {"0.5", "", "", ""},
                                          {"0.5", "SINE-\xB9", "=", ""}, {"30.00 \xBA", "", "", ""}}));
+}
+
+TEST_F(TapeRecordingTest, ConvZeroWritesADensityWithItsOwnLabelAndACostAsMoney) {
+    const struct {
+        const char* keys;
+        Row row;
+    } cases[] = {
+        {"conv 0", {"1.5", "TON PER CU YD", "WT/V", ""}},            // the weight per volume
+        {"conv 0 0", {"3000.", "LB PER CU YD", "", ""}},            // its next unit
+        {"500 conv 8 x 450 conv 0", {"$225.00", "", "COST", ""}},     // the cost
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        platform.settings.clear();
+        Start("K217");
+        Press(c.keys);
+        EXPECT_EQ(Last(), c.row);
+    }
 }
 
 TEST_F(TapeRecordingTest, ANegativeLongNumberWritesItsLeftWordInFullAndOneMinus) {

@@ -53,6 +53,34 @@ TEST_F(CirclesArcsTest, ArcOnADiameterThroughItsSteps) {
     EXPECT_NEAR(Reg(kWorkReg54).dValue, 60 * (1 - std::cos(M_PI / 4)), 1e-6);
 }
 
+TEST_F(CirclesArcsTest, SegmentAndSectorAreasTakeThePreferredAreaUnit) {
+    const struct {
+        const char* preference;   // the steps of the area unit in preference mode
+        const char* keys;
+        const char* left;
+        const char* reading;
+    } cases[] = {
+        {"", "10 feet circ 90 arc arc arc arc", "SEG ", "7.134954 "},   // none set: the arc's unit
+        {"", "10 feet circ 60 inch arc arc arc arc arc", "PIE ", "1800. "},
+        {"+ +", "10 feet circ 90 arc arc arc arc", "SEG ", "0.792773 "},    // square yards
+        {"+ +", "10 feet circ 90 arc arc arc arc arc", "PIE ", "2.181662 "},
+        {"+ +", "10 feet circ 60 inch arc arc arc arc arc", "PIE ", "1.388889 "},
+        {"+ + +", "10 feet circ 90 arc arc arc arc", "SEG ", "0.662859 "},  // square metres
+        {"+ + +", "10 feet circ 90 arc arc arc arc arc", "PIE ", "1.824147 "},
+        {"+ + +", "10 feet circ 60 inch arc arc arc arc arc", "PIE ", "1.161288 "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.preference) + " | " + c.keys);
+        platform.settings.clear();
+        Start("K217");
+        Press(std::string("conv store store ") + c.preference + " on/c " + c.keys);
+        EXPECT_EQ(Left(), c.left);
+        EXPECT_EQ(Reading(), c.reading);
+    }
+    // The lengths stay in the arc's unit.
+    ExpectSteps({{"arc", "RISE", "7 3/8"}});
+}
+
 TEST_F(CirclesArcsTest, ArcAsALength) {
     // A quarter of a 10-foot circle keyed as its length.
     ExpectSteps({{"10 feet circ 94.24778 inch arc", "ARC ", "94.24778 "}, {"arc", "ARC ", "90.00 \xBA"}});
@@ -160,6 +188,23 @@ TEST_F(CirclesArcsTest, ColumnAndCone) {
 TEST_F(CirclesArcsTest, TrigModelColumnStandsOnTheRise) {
     Start("K394");
     ExpectSteps({{"8 feet rise 8 feet circ conv circ", "COL ", "402.1239 "}});
+}
+
+TEST_F(CirclesArcsTest, EveryColumnAndConeResultTakesTheUnitOfRadiusAndHeight) {
+    // A diameter in inches and a height in feet: cubic yards and square feet,
+    // the cone's side surface (under its square root) too.
+    for (const char* model : {"K217", "K394"}) {
+        SCOPED_TRACE(model);
+        Start(model);
+        Press(model == std::string("K217") ? "24 inch circ 8 feet height" : "24 inch circ 8 feet rise");
+        ExpectSteps({
+            {"conv circ", "COL ", "0.930842 "},
+            {"circ", "COL ", "50.26548 "},
+            {"circ", "CONE", "0.310281 "},
+            {"circ", "CONE", "25.32833 "},
+        });
+        EXPECT_TRUE(Lit("SQ") && Lit("FEET")) << Annunciators();
+    }
 }
 
 }  // namespace

@@ -149,6 +149,11 @@ TEST_F(MaterialsTest, Studs) {
         {"8 feet conv 5", "STUD", "7. "},
         {"conv 5", "SToc", "16 "},
         {"conv 5", "LNTH", "8- 0 "},
+        {"on/c 8 feet conv 5", "STUD", "7. "},   // the 5 pressed again goes on with the run
+        {"5", "SToc", "16 "},
+        {"5", "LNTH", "8- 0 "},
+        {"5", "STUD", "7. "},
+        {"x 5 =", "    ", "35. "},               // another key ends it: 5 is a number again
         {"on/c 7 conv 5", "LNTH", "8- 0 "},
         {"on/c 1 conv 5", "LNTH", "1 3/4"},
         {"on/c 0 conv 5", "OC  ", "16 "},
@@ -156,6 +161,8 @@ TEST_F(MaterialsTest, Studs) {
     });
     Press("on/c 2 feet feet conv 5");
     EXPECT_EQ(Left(), "DIM ");
+    Press("on/c 8 feet conv 5 5");
+    EXPECT_TRUE(StoredLit());
 }
 
 TEST_F(MaterialsTest, Roof) {
@@ -177,30 +184,63 @@ TEST_F(MaterialsTest, Roof) {
     EXPECT_EQ(Left(), "DIM ");
 }
 
-TEST_F(MaterialsTest, WeightPerVolumeCyclesItsUnit) {
-    ExpectSteps({
-        {"conv 0", "    ", "1.5 "},
-        {"conv 0", "    ", "3000. "},
-        {"conv 0", "    ", "111.1111 "},
-        {"conv 0", "MET ", "1.779829 "},
-        {"conv 0", "    ", "1779.829 "},
-        {"conv 0", "    ", "1.5 "},
-    });
-    EXPECT_TRUE(Lit("Per"));
-    EXPECT_TRUE(Lit("CU"));
-    EXPECT_TRUE(StoredLit());
-    EXPECT_EQ(Stored("gixCurrentWeightPerCubic-K217"), "53");
-    ExpectSteps({{"on/c conv 0 conv 0", "    ", "3000. "}});
-    EXPECT_EQ(Stored("gixCurrentWeightPerCubic-K217"), "54");
-    // A recall never moves the unit; after a keyed value Conv 0 is the cost.
-    ExpectSteps({{"rcl 0", "    ", "3000. "}, {"rcl 0", "    ", "3000. "}});
-    EXPECT_EQ(gPrefs.gixCurrentWeightPerCubic, 54);
-    Press("on/c 5 conv 0");
-    EXPECT_EQ(Left(), "  $ ");
+TEST_F(MaterialsTest, WeightPerVolumeCyclesItsUnitOnTheZeroPressedAgain) {
+    const struct {
+        const char* keys;
+        const char* left;
+        const char* reading;
+        const char* unit;   // saved as the current weight-per-volume unit
+    } steps[] = {
+        {"conv 0", "    ", "1.5 ", "53"},
+        {"0", "    ", "3000. ", "54"},
+        {"0", "    ", "111.1111 ", "55"},
+        {"0", "MET ", "1.779829 ", "56"},
+        {"0", "    ", "1779.829 ", "57"},
+        {"0", "    ", "1.5 ", "53"},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.keys);
+        Press(s.keys);
+        EXPECT_EQ(Left(), s.left);
+        EXPECT_EQ(Reading(), s.reading);
+        EXPECT_EQ(Stored("gixCurrentWeightPerCubic-K217"), s.unit);
+        EXPECT_TRUE(Lit("Per") && Lit("CU") && StoredLit()) << Annunciators();
+    }
+}
+
+TEST_F(MaterialsTest, WeightPerVolumeRunEndsAtAnyOtherKeyAndConvZeroOnADensityIsTheCost) {
+    const struct {
+        const char* keys;
+        const char* left;
+        const char* main;
+        const char* unit;   // the weight-per-volume unit saved
+    } cases[] = {
+        {"on/c conv 0 0", "    ", "3000.", "54"},   // the run: pounds per cubic yard
+        // The cost function, whose price must be a plain number: a density is not.
+        {"on/c conv 0 conv 0", "DIM ", "Error", "53"},
+        {"on/c conv 0 + 0", "    ", "0", "53"},     // another key ends the run: a number
+        {"on/c conv 0 0 5", "    ", "5", "54"},     // so does another digit
+        {"on/c 5 conv 0", "  $ ", "0.", "53"},      // a keyed value: its cost
+        {"on/c rcl 0 0", "    ", "3000.", "54"},    // a recall starts the run as Conv 0 does
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        platform.settings.clear();
+        Start("K217");
+        Press(c.keys);
+        EXPECT_EQ(Left(), c.left);
+        EXPECT_EQ(Shown(), c.main);
+        EXPECT_EQ(Stored("gixCurrentWeightPerCubic-K217"), c.unit);
+    }
+    // A recall never moves the unit.
+    platform.settings.clear();
+    Start("K217");
+    ExpectSteps({{"rcl 0", "    ", "1.5 "}, {"rcl 0", "    ", "1.5 "}});
+    EXPECT_EQ(gPrefs.gixCurrentWeightPerCubic, 53);
 }
 
 TEST_F(MaterialsTest, StoreWeightPerVolume) {
-    ExpectSteps({{"conv 0 conv 0 on/c 4000 store 0", "    ", "4000. "}});
+    ExpectSteps({{"conv 0 0 on/c 4000 store 0", "    ", "4000. "}});
     EXPECT_EQ(Stored("WTVol-K217"), "4000");
     EXPECT_EQ(Stored("WTVol unit-K217"), "54");
     EXPECT_EQ(Stored("WTVol dim-K217"), "0");
@@ -228,7 +268,7 @@ TEST_F(MaterialsTest, TrigModelHasNoRoomFunctionsButKeepsTheRest) {
 
 TEST(MaterialsPlayerTest, StoredValuesPersistBetweenRuns) {
     const std::string file = ::testing::TempDir() + "joistline-materials-" + std::to_string(getpid()) + ".ini";
-    auto first = RunPlayer({"--settings", file, "8", "inch", "store", "4", "on/c", "conv", "0", "conv", "0"});
+    auto first = RunPlayer({"--settings", file, "8", "inch", "store", "4", "on/c", "conv", "0", "0"});
     ASSERT_EQ(first.status, 0) << first.err;
     auto second = RunPlayer({"--settings", file, "40", "feet", "conv", "length", "on/c", "rcl", "0"});
     ASSERT_EQ(second.status, 0) << second.err;

@@ -59,10 +59,10 @@ protected:
         };
         // The tape's file dialogs answer with `chosenFile`; its printer
         // writes a PDF file, or is missing when `printerMissing` is set.
-        setup.chooseTapeFile = [this](QWidget*, bool save, const QString& title, const QString& folder,
+        setup.chooseTapeFile = [this](QWidget*, bool save, const QString& title, const QString& startFolder,
                                       const QString& filter) {
             fileDialogs.push_back((save ? QStringLiteral("save | ") : QStringLiteral("open | ")) + title +
-                                  QStringLiteral(" | ") + folder + QStringLiteral(" | ") + filter);
+                                  QStringLiteral(" | ") + startFolder + QStringLiteral(" | ") + filter);
             return chosenFile;
         };
         setup.tapePrinter = [this]() -> std::unique_ptr<QPrinter> {

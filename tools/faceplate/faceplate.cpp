@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFont>
-#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -11,51 +10,13 @@
 #include <cstdint>
 #include <cmath>
 
-#include "engine/key_table.h"
-#include "machine/state.h"
-#include "windows/calculator/captions.h"
-#include "windows/calculator/key_map.h"
+#include "faceplate/print_layout.h"
 
 namespace jl {
 
 namespace {
 
-// The printed face: Liberation Sans has the metrics of the usual sans face.
-const char* const kPrintFace = "Liberation Sans";
 constexpr int kDotsPerMetre = 3780;   // 96 dots per inch: one point is 4/3 pixel
-
-enum class KeyGroup { Trade, Unit, Digit, Operator, Memory, Conv, OnClear, Off };
-
-KeyGroup GroupOf(KeyIndex key) {
-    if (key <= kDigit9 || key == kPoint) return KeyGroup::Digit;
-    if (key == kConv) return KeyGroup::Conv;
-    if (key == kOnClear) return KeyGroup::OnClear;
-    if (key == kOff) return KeyGroup::Off;
-    if (key == kStore || key == kRcl || key == kMemoryPlus) return KeyGroup::Memory;
-    if (key == kMeterKey || (key >= kYardsKey && key <= kBackspace)) return KeyGroup::Unit;
-    if (key == kPercent || (key >= kMinus && key <= kEquals)) return KeyGroup::Operator;
-    return KeyGroup::Trade;
-}
-
-struct GroupLook {
-    QColor face;
-    QColor text;
-    double captionPixels;   // caption height at the Small size
-};
-
-GroupLook LookOf(KeyGroup group) {
-    switch (group) {
-        case KeyGroup::Trade: return {QColor(66, 78, 94), QColor(244, 246, 248), 9};
-        case KeyGroup::Unit: return {QColor(44, 92, 142), QColor(244, 246, 248), 9};
-        case KeyGroup::Digit: return {QColor(228, 228, 222), QColor(24, 24, 26), 14};
-        case KeyGroup::Operator: return {QColor(128, 134, 142), QColor(250, 250, 250), 14};
-        case KeyGroup::Memory: return {QColor(92, 96, 104), QColor(244, 246, 248), 9};
-        case KeyGroup::Conv: return {QColor(232, 132, 32), QColor(30, 20, 12), 10};
-        case KeyGroup::OnClear: return {QColor(196, 52, 46), QColor(250, 250, 250), 9};
-        case KeyGroup::Off: return {QColor(92, 96, 104), QColor(244, 246, 248), 9};
-    }
-    return {};
-}
 
 const QColor kBodyTop(60, 64, 70);
 const QColor kBodyBottom(31, 33, 37);
@@ -63,8 +24,6 @@ const QColor kWindowBackground(255, 255, 255);
 const QColor kGlassTop(158, 171, 146);
 const QColor kGlassBottom(176, 187, 163);
 const QColor kSegment(28, 33, 27);
-const QColor kPrint(214, 218, 224);
-const QColor kPrintDim(150, 156, 164);
 
 QColor Mix(const QColor& a, const QColor& b, double t) {
     return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * t),
@@ -74,32 +33,15 @@ QColor Mix(const QColor& a, const QColor& b, double t) {
 
 QRectF ToPicture(const PixelRect& r) { return QRectF(r.left - kPhotoLeft, r.top - kPhotoTop, r.width, r.height); }
 
-QFont PrintFont(double pixels, bool bold = true, bool italic = false) {
-    QFont font(QString::fromLatin1(kPrintFace));
-    font.setPointSizeF(pixels * 0.75);
-    font.setBold(bold);
-    font.setItalic(italic);
-    font.setHintingPreference(QFont::PreferVerticalHinting);
-    font.setStyleStrategy(QFont::PreferAntialias);
-    return font;
-}
-
-// Draws text with its left end at x on the baseline y, squeezed sideways
-// when wider than maxWidth.
-void DrawTextAt(QPainter& p, const QFont& font, const QString& text, double x, double y, double maxWidth) {
-    const double width = QFontMetricsF(font).horizontalAdvance(text);
+// Draws a printed text where the print layout put it.
+void DrawPrinted(QPainter& p, const PrintedText& t) {
     p.save();
-    p.setFont(font);
-    p.translate(x, y);
-    if (width > maxWidth && width > 0) p.scale(maxWidth / width, 1);
-    p.drawText(QPointF(0, 0), text);
+    p.setPen(t.colour);
+    p.setFont(t.font);
+    p.translate(t.origin);
+    p.scale(t.squeeze, 1);
+    p.drawText(QPointF(0, 0), t.text);
     p.restore();
-}
-
-// Text centred on cx, squeezed to maxWidth.
-void DrawTextCentred(QPainter& p, const QFont& font, const QString& text, double cx, double y, double maxWidth) {
-    const double width = std::min(QFontMetricsF(font).horizontalAdvance(text), maxWidth);
-    DrawTextAt(p, font, text, cx - width / 2, y, maxWidth);
 }
 
 // A fine grain for the moulded plastic, the same on every run, one grain to
@@ -217,37 +159,12 @@ void DrawSolarCell(QPainter& p, const QRectF& cell, double s) {
     }
 }
 
-void DrawPrint(QPainter& p, const std::string& modelCode, const SizeLayout& layout, double s) {
+// The solar cell on the top right, beside the name.
+void DrawSolarCellAbove(QPainter& p, const SizeLayout& layout, double s) {
     const QRectF glass = ToPicture(layout.glass);
     const double bezelTop = glass.top() - 6 * s;
-    const bool trig = modelCode == "K394";
-    // Name and line on the top left, the solar cell on the top right.
-    const QFont name = PrintFont(17 * s, true, true);
-    const double nameBaseline = bezelTop * 0.52;
-    const QString brand = QStringLiteral("Joistline Pro");
-    p.setPen(kPrint);
-    DrawTextAt(p, name, brand, glass.left(), nameBaseline, glass.width());
-    if (trig) {
-        const double x = glass.left() + QFontMetricsF(name).horizontalAdvance(brand + QLatin1Char(' '));
-        p.setPen(LookOf(KeyGroup::Conv).face);
-        DrawTextAt(p, name, QStringLiteral("Trig"), x, nameBaseline, glass.width());
-    }
-    const QFont line = PrintFont(6.5 * s, true);
-    p.setPen(kPrintDim);
-    const QString tagline = trig ? QStringLiteral("TRIG  \u00B7  FEET-INCH-FRACTION") : QStringLiteral("FEET-INCH-FRACTION");
-    DrawTextAt(p, line, tagline, glass.left() + 1, nameBaseline + 11 * s, glass.width() * 0.6);
     const double cellWidth = glass.width() * 0.3;
     DrawSolarCell(p, QRectF(glass.right() - cellWidth, bezelTop * 0.26, cellWidth, bezelTop * 0.42), s);
-
-    // The model code and "construction calculator" beside Off and On/C.
-    const QRectF off = ToPicture(layout.offOutline);
-    const double baseline = off.center().y() - 1 * s;
-    p.setPen(kPrint);
-    DrawTextAt(p, PrintFont(9 * s, true), QString::fromStdString(modelCode), glass.left() + 2 * s, baseline,
-               off.left() - glass.left());
-    p.setPen(kPrintDim);
-    DrawTextAt(p, PrintFont(6 * s, true), QStringLiteral("CONSTRUCTION CALCULATOR"), glass.left() + 2 * s,
-               baseline + 8.5 * s, off.left() - glass.left() - 10 * s);
 }
 
 void DrawKeyCap(QPainter& p, const QRectF& r, const QColor& face, double s) {
@@ -275,73 +192,32 @@ void DrawKeyCap(QPainter& p, const QRectF& r, const QColor& face, double s) {
     p.drawPath(edge);
 }
 
-void DrawBackspaceArrow(QPainter& p, const QRectF& r, const QColor& colour, double s) {
-    const double h = 3.2 * s;
-    const double y = r.center().y();
-    const double left = r.center().x() - 8 * s;
-    const double right = r.center().x() + 8 * s;
+void DrawBackspaceArrow(QPainter& p, const QRectF& box, const QColor& colour) {
+    const double h = box.height() / 2;
+    const double y = box.center().y();
+    const double head = box.width() * 0.375;
     QPainterPath arrow;
-    arrow.moveTo(left, y);
-    arrow.lineTo(left + 6 * s, y - h);
-    arrow.lineTo(left + 6 * s, y - h * 0.35);
-    arrow.lineTo(right, y - h * 0.35);
-    arrow.lineTo(right, y + h * 0.35);
-    arrow.lineTo(left + 6 * s, y + h * 0.35);
-    arrow.lineTo(left + 6 * s, y + h);
+    arrow.moveTo(box.left(), y);
+    arrow.lineTo(box.left() + head, y - h);
+    arrow.lineTo(box.left() + head, y - h * 0.35);
+    arrow.lineTo(box.right(), y - h * 0.35);
+    arrow.lineTo(box.right(), y + h * 0.35);
+    arrow.lineTo(box.left() + head, y + h * 0.35);
+    arrow.lineTo(box.left() + head, y + h);
     arrow.closeSubpath();
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
     p.drawPath(arrow);
 }
 
-// The caption on a key face. When it holds the key's keyboard letter and the
-// key has a hot-key mark, that letter sits over the mark.
-void DrawKeyCaption(QPainter& p, KeyIndex key, const QString& caption, const QRectF& r, const GroupLook& look,
-                    const SizeLayout& layout, double s, bool markShown) {
-    const QFont font = PrintFont(look.captionPixels * s);
-    const QFontMetricsF metrics(font);
-    const double margin = 2.5 * s;
-    const double room = r.width() - 2 * margin;
-    const double width = std::min(metrics.horizontalAdvance(caption), room);
-    const double capHeight = metrics.capHeight();
-    double x = r.center().x() - width / 2;
-    double baseline = r.center().y() + capHeight / 2;
-    const PixelPoint* mark = MarkPosition(layout, key);
-    const int letter = caption.indexOf(QLatin1Char(KeyMapChar(key)), 0, Qt::CaseInsensitive);
-    if (markShown && mark != nullptr && letter >= 0) {
-        const double markPixels = MarkPointSize(layout, 15) * 4.0 / 3.0;
-        x = mark->left - kPhotoLeft + 1 * s - metrics.horizontalAdvance(caption.left(letter));
-        baseline = mark->top - kPhotoTop + markPixels * 0.86;
-        x = std::clamp(x, r.left() + margin, r.right() - margin - width);
-        baseline = std::clamp(baseline, r.top() + capHeight + 2 * s, r.bottom() - metrics.descent());
-    }
-    p.setPen(look.text);
-    DrawTextAt(p, font, caption, x, baseline, room);
-}
-
-void DrawKeys(QPainter& p, const std::string& modelCode, const SizeLayout& layout, double s) {
-    BuildKeyTable();
-    const bool trig = modelCode == "K394";
-    const auto& row = gMachine.KeyTable[trig ? 1 : 0];
-    const QFont secondFont = PrintFont(7.5 * s, true);
-    const double pitch = layout.outlineLeft[1] - layout.outlineLeft[0];
+// The key caps, the backspace arrow, then everything printed.
+void DrawKeysAndPrint(QPainter& p, const std::string& modelCode, const SizeLayout& layout, double s) {
     for (KeyIndex key = 0; key < kPadKeyCount; ++key) {
         const QRectF r = ToPicture(OutlineRect(layout, key));
-        const GroupLook look = LookOf(GroupOf(key));
-        DrawKeyCap(p, r, look.face, s);
-        const KeyEntry& entry = row[static_cast<size_t>(key)];
-        if (IsBackspaceCaption(entry.Caption)) {
-            DrawBackspaceArrow(p, r, look.text, s);
-        } else {
-            const bool markShown = !(trig && key >= kLength && key <= kHeight);
-            DrawKeyCaption(p, key, PrintedCaption(entry.Caption), r, look, layout, s, markShown);
-        }
-        if (!entry.SecondCaption.empty() && key != kOnClear && key != kOff) {
-            p.setPen(LookOf(KeyGroup::Conv).face.lighter(108));
-            DrawTextCentred(p, secondFont, PrintedSecondCaption(entry.SecondCaption), r.center().x(),
-                            r.top() - 2.2 * s, pitch - 3 * s);
-        }
+        DrawKeyCap(p, r, LookOfKey(key).face, s);
+        if (key == kBackspace) DrawBackspaceArrow(p, BackspaceArrowBox(r, s), LookOfKey(key).text);
     }
+    for (const PrintedText& text : FaceplatePrint(modelCode, layout)) DrawPrinted(p, text);
 }
 
 }  // namespace
@@ -350,7 +226,7 @@ QColor FaceplateColours::Body(double yInPicture, int pictureHeight) {
     return Mix(kBodyTop, kBodyBottom, std::clamp(yInPicture / pictureHeight, 0.0, 1.0));
 }
 
-QColor FaceplateColours::KeyFace(KeyIndex key) { return LookOf(GroupOf(key)).face; }
+QColor FaceplateColours::KeyFace(KeyIndex key) { return LookOfKey(key).face; }
 
 QColor FaceplateColours::Glass() { return Mix(kGlassTop, kGlassBottom, 0.5); }
 
@@ -401,7 +277,7 @@ QImage DrawIcon(int pixels) {
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 3; ++column) {
             const QRectF r(left + column * gapX, top + row * gapY, keyW, keyH);
-            const QColor face = LookOf(GroupOf(keys[row][column])).face;
+            const QColor face = LookOfKey(keys[row][column]).face;
             if (fine) {
                 DrawKeyCap(p, r, face, 1);
             } else {
@@ -435,13 +311,13 @@ QImage DrawFaceplate(const std::string& modelCode, const SizeLayout& layout, int
     // The type sizes are in layout pixels: 96 dots per inch at every ratio.
     image.setDotsPerMeterX(kDotsPerMetre);
     image.setDotsPerMeterY(kDotsPerMetre);
-    const double s = layout.outlineUpperHeight / LayoutForSize(1).outlineUpperHeight;
+    const double s = PrintScale(layout);
     QPainter p(&image);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     DrawBody(p, layout, s);
     DrawDisplay(p, layout, s);
-    DrawPrint(p, modelCode, layout, s);
-    DrawKeys(p, modelCode, layout, s);
+    DrawSolarCellAbove(p, layout, s);
+    DrawKeysAndPrint(p, modelCode, layout, s);
     p.end();
     return image;
 }

@@ -1,9 +1,10 @@
-// The faceplate tool: draws the pictures named into the folder given, and the
-// application icon at each size into the second folder when one is given.
-// Run by the build, whose list of pictures and icon sizes it is handed; needs
-// no display.
+// The faceplate tool: draws the pictures named into the folder given, writes
+// the hot-key marks it measured under the drawn legends as the window's C++
+// table, and draws the application icon at each size into the icon folder
+// when one is given. Run by the build, whose list of pictures and icon sizes
+// it is handed; needs no display.
 //
-//     joistline-faceplates FOLDER PICTURE,... [ICON-FOLDER PIXELS,...]
+//     joistline-faceplates FOLDER PICTURE,... MARKS-SOURCE [ICON-FOLDER PIXELS,...]
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QStringList>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "faceplate/faceplate.h"
+#include "faceplate/print_layout.h"
 
 namespace {
 
@@ -39,8 +41,8 @@ std::vector<int> Sizes(const char* list) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 && argc != 5) {
-        std::fprintf(stderr, "usage: joistline-faceplates FOLDER PICTURE,... [ICON-FOLDER PIXELS,...]\n");
+    if (argc != 4 && argc != 6) {
+        std::fprintf(stderr, "usage: joistline-faceplates FOLDER PICTURE,... MARKS-SOURCE [ICON-FOLDER PIXELS,...]\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -48,10 +50,11 @@ int main(int argc, char** argv) {
     QElapsedTimer timer;
     timer.start();
     QString error = jl::WriteAllPictures(QString::fromLocal8Bit(argv[1]), Names(argv[2]));
-    if (error.isEmpty() && argc == 5) {
-        const std::vector<int> sizes = Sizes(argv[4]);
-        error = sizes.empty() ? QStringLiteral("the icon sizes are not a list of numbers: ") + QString::fromLocal8Bit(argv[4])
-                              : jl::WriteIcons(QString::fromLocal8Bit(argv[3]), sizes);
+    if (error.isEmpty()) error = jl::WriteHotKeyMarks(QString::fromLocal8Bit(argv[3]));
+    if (error.isEmpty() && argc == 6) {
+        const std::vector<int> sizes = Sizes(argv[5]);
+        error = sizes.empty() ? QStringLiteral("the icon sizes are not a list of numbers: ") + QString::fromLocal8Bit(argv[5])
+                              : jl::WriteIcons(QString::fromLocal8Bit(argv[4]), sizes);
     }
     if (!error.isEmpty()) {
         std::fprintf(stderr, "joistline-faceplates: %s\n", qPrintable(error));

@@ -35,18 +35,6 @@ std::string Lower(std::string text) {
     return text;
 }
 
-// The keys of a step as key caps: `5` `Feet` `6` `Inch`.
-std::string CaptionedKeys(const std::string& keys) {
-    std::istringstream tokens(keys);
-    std::string token, out;
-    while (tokens >> token) {
-        auto it = KeyCaptions().find(Lower(token));
-        if (!out.empty()) out += ' ';
-        out += '`' + (it == KeyCaptions().end() ? token : it->second) + '`';
-    }
-    return out;
-}
-
 bool StartsWith(const std::string& text, const std::string& start) { return text.compare(0, start.size(), start) == 0; }
 
 }  // namespace
@@ -102,33 +90,36 @@ std::vector<WorkedExample> WorkedExamples(const std::string& source) {
     return examples;
 }
 
+std::string ExamplePlaceholder(size_t index) { return "[[worked example " + std::to_string(index) + "]]"; }
+
+std::string KeyCaption(const std::string& token) {
+    const auto it = KeyCaptions().find(Lower(token));
+    return it == KeyCaptions().end() ? token : it->second;
+}
+
 std::string RenderWorkedExamples(const std::string& source) {
     std::istringstream lines(source);
     std::ostringstream out;
     std::string line;
     bool inExample = false;
+    size_t examples = 0;
     while (std::getline(lines, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (!inExample && StartsWith(line, kKeysFence)) {
             inExample = true;
             const std::string model = CollapseBlanks(line.substr(kKeysFence.size()));
             if (!model.empty()) out << "On the " << model << ":\n\n";
-            out << "| Press | The display shows |\n|---|---|\n";
+            out << ExamplePlaceholder(examples++) << "\n";
             continue;
         }
-        if (inExample && StartsWith(line, kFence)) {
-            inExample = false;
-            out << '\n';
+        if (inExample) {
+            if (StartsWith(line, kFence)) {
+                inExample = false;
+                out << '\n';
+            }
             continue;
         }
-        if (!inExample) {
-            out << line << '\n';
-            continue;
-        }
-        if (CollapseBlanks(line).empty()) continue;
-        const size_t arrow = line.find(kArrow);
-        const std::string display = arrow == std::string::npos ? std::string() : CollapseBlanks(line.substr(arrow + 2));
-        out << "| " << CaptionedKeys(line.substr(0, arrow)) << " | `" << display << "` |\n";
+        out << line << '\n';
     }
     return out.str();
 }

@@ -32,9 +32,16 @@ struct WorkedExample {
 // empty display, so that a test reports it.
 std::vector<WorkedExample> WorkedExamples(const std::string& source);
 
-// The source with every worked example turned into a table of the keys as
-// they are captioned on the calculator and the display.
+// The source with every worked example replaced by a paragraph of its own
+// holding ExamplePlaceholder(n) (n counted from 0 in the order of
+// WorkedExamples), after "On the K394:" when the example names its model: the
+// guide tool puts the example's table of key caps and display there.
 std::string RenderWorkedExamples(const std::string& source);
+std::string ExamplePlaceholder(size_t index);
+
+// The caption of a key-player token as the calculator prints it ("hip/v" is
+// "Hip/V", "x" a times sign); a number stays as it is.
+std::string KeyCaption(const std::string& token);
 
 // The display as the guide shows it: the four fields (as the key player
 // prints them) joined, the fraction field's double bar as one, blanks

@@ -1,7 +1,6 @@
 #include "windows/calculator/calculator_window.h"
 
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,21 +15,19 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/dispatch.h"
-#include "engine/power.h"
-#include "machine/state.h"
-#include "engine/key_table.h"
+#include "engine/calculator.h"
 #include "windows/calculator/captions.h"
+#include "windows/calculator/hot_key_marks.h"
 #include "windows/calculator/key_map.h"
 #include "windows/common/keyboard_access.h"
 #include "windows/calculator/picture_widgets.h"
 #include "windows/common/program_files.h"
+#include "windows/dialogs/dialog_host.h"
 
 namespace jl {
 
 namespace {
 
-const char* const kTitle = "Joistline Pro for Windows";
 const char* const kMissingPictureTitle = "Error locating file...";
 const char* const kMissingPictureText =
     "One or more of the required .jpg files that accompany this program could not be opened.  Please ensure "
@@ -58,7 +55,7 @@ QRect ToRect(const PixelRect& r) { return QRect(Px(r.left), Px(r.top), Px(r.widt
 CalculatorWindow::CalculatorWindow(QtPlatform& platform, WindowSetup setup)
     : platform_(platform), setup_(std::move(setup)), tapePrompts_(setup_.prompts) {
     if (!setup_.prompts.ask || !setup_.prompts.error) setup_.prompts = WindowPrompts::MessageBoxes(this);
-    setWindowTitle(QString::fromLatin1(kTitle));
+    setWindowTitle(QString::fromLatin1(calculator::kProgramTitle));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFocusPolicy(Qt::StrongFocus);
@@ -74,7 +71,7 @@ CalculatorWindow::CalculatorWindow(QtPlatform& platform, WindowSetup setup)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // Said once a run; the program goes on with the values in effect.
     platform_.SetSaveFailureReport([this](const QString& file, const QString& reason) {
-        setup_.prompts.error(QString::fromLatin1(kTitle),
+        setup_.prompts.error(QString::fromLatin1(calculator::kProgramTitle),
                              QStringLiteral("The settings could not be saved to %1: %2.\nChanges to the size, the "
                                             "model and the preferences last only until the program ends.")
                                  .arg(file, reason));
@@ -104,7 +101,7 @@ void CalculatorWindow::CreateTapeWindow() {
     tape.calculatorClosing = [this] { return gbClosing_; };
     tape.closedByUser = [this] {
         tapeAction_->toggle();
-        WriteWindowSetting("ViewTape", tapeAction_->isChecked() ? "True" : "False");
+        calculator::WriteBoolSetting("ViewTape", tapeAction_->isChecked());
     };
     platform_.SetTapeView(nullptr);
     tape_ = std::make_unique<TapeWindow>(platform_, std::move(tape));
@@ -142,12 +139,9 @@ void CalculatorWindow::BuildPicture() {
     }
     warning_->setScaledContents(true);
     warning_->setPixmap(QPixmap(QStringLiteral(":/joistline/warning.png")));
-    QFont markFont = QFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
-    markFont.setBold(true);
     for (size_t i = 0; i < kMarkKeys.size(); ++i) {
         const KeyIndex key = kMarkKeys[i];
         marks_[i] = new HotKeyMark(area_, [this, key] { PressFromPad(key); });
-        marks_[i]->setFont(markFont);
         marks_[i]->raise();
     }
     photo_->lower();
@@ -164,13 +158,13 @@ void CalculatorWindow::BuildPicture() {
 }
 
 void CalculatorWindow::NameKeys() {
-    const auto& row = gMachine.KeyTable[trig_ ? 1 : 0];
+    const auto captions = calculator::KeyCaptions(trig_ ? "K394" : "K217");
     for (KeyIndex key = 0; key < kPadKeyCount; ++key) {
-        const KeyEntry& entry = row[static_cast<size_t>(key)];
+        const calculator::KeyCaption& entry = captions[static_cast<size_t>(key)];
         ClickArea* area = clickAreas_[static_cast<size_t>(key)];
-        area->setAccessibleName(SpokenKeyName(entry.Caption));
-        const bool second = !entry.SecondCaption.empty() && key != kOnClear && key != kOff;
-        area->setAccessibleDescription(second ? QStringLiteral("Conv: ") + PrintedSecondCaption(entry.SecondCaption)
+        area->setAccessibleName(SpokenKeyName(entry.caption));
+        const bool second = !entry.secondCaption.empty() && key != kOnClear && key != kOff;
+        area->setAccessibleDescription(second ? QStringLiteral("Conv: ") + PrintedSecondCaption(entry.secondCaption)
                                               : QString());
     }
 }
@@ -197,26 +191,22 @@ HotKeyMark* CalculatorWindow::MarkOf(KeyIndex key) const {
 }
 
 std::optional<std::string> CalculatorWindow::ReadWindowSetting(const std::string& key) {
-    return platform_.ReadSetting(setup_.applicationName, "Settings", key);
+    return calculator::ReadSetting(key);
 }
 
 void CalculatorWindow::WriteWindowSetting(const std::string& key, const std::string& value) {
-    platform_.WriteSetting(setup_.applicationName, "Settings", key, value);
+    calculator::WriteSetting(key, value);
 }
 
-bool ReadsTrue(const std::optional<std::string>& value) {
-    if (!value) return false;
-    const QString text = QString::fromLatin1(value->c_str()).trimmed();
-    bool number = false;
-    const int n = text.toInt(&number);
-    return number ? n != 0 : text.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0;
+bool CalculatorWindow::WindowSettingTrue(const std::string& key) {
+    return calculator::ReadBoolSetting(key).value_or(false);
 }
 
 bool CalculatorWindow::Load() {
     // The hot-key command shows or hides the marks and writes the setting back.
-    hotKeysAction_->setChecked(ReadsTrue(ReadWindowSetting("Hotkeys")));
+    hotKeysAction_->setChecked(WindowSettingTrue("Hotkeys"));
     HotKeyCommand();
-    gKey.gbFlashYellow = false;
+    calculator::ForgetYellowFlash();
     EnableSizesByScreen();
     const QPixmap first = LoadPicture(kFirstPicture);
     if (first.isNull()) {
@@ -233,19 +223,19 @@ bool CalculatorWindow::Start() {
         std::optional<std::map<std::string, QPixmap>>& pictures;
         ~PicturesRead() { pictures.reset(); }
     } picturesRead{startPictures_};
-    FreshEngineState(platform_);
+    calculator::Attach(platform_);
     platform_.SetView(this);
     if (!Load()) return false;
-    EngineStart(setup_.applicationName);
+    calculator::Start(setup_.applicationName);
     // The tape window is made when first needed, on the rows the tape holds
     // by then (the core keeps them meanwhile).
-    if (ReadsTrue(ReadWindowSetting("AlwaysOnTop"))) AlwaysOnTopCommand();
+    if (WindowSettingTrue("AlwaysOnTop")) AlwaysOnTopCommand();
     // The tape command shows the tape window as the setting says, once the
     // calculator window is shown.
-    tapeAction_->setChecked(ReadsTrue(ReadWindowSetting("ViewTape")));
+    tapeAction_->setChecked(WindowSettingTrue("ViewTape"));
     TapeCommand();
     const std::string calc = ReadWindowSetting("Calc").value_or("");
-    const std::string size = platform_.ReadSetting(setup_.applicationName, "settings", "Size").value_or("");
+    const std::string size = ReadWindowSetting("Size").value_or("");
     // An empty or unknown "Font" reads as Arial.
     const int font = ReadWindowSetting("Font").value_or("") == "0" ? 0 : 1;
     ModelCommand(calc == "K394");
@@ -279,6 +269,10 @@ bool CalculatorWindow::Start() {
     connect(followTimer_, &QTimer::timeout, this, [this] { FollowTick(); });
     followTimer_->start();
     if (MainOverlayEmpty()) PressFromPad(kOnClear);
+    // A settings file set aside as too large: said once, over the window.
+    if (const QString note = platform_.SettingsNote(); !note.isEmpty()) {
+        setup_.prompts.error(QString::fromLatin1(calculator::kProgramTitle), note);
+    }
     return !ended_;
 }
 
@@ -402,31 +396,21 @@ void CalculatorWindow::PlaceKeys(const SizeLayout& layout) {
 }
 
 void CalculatorWindow::HotKeyAlign(const SizeLayout& layout) {
-    // The marks take their type and size only when shown: hidden ones (the
-    // usual start) need no font loaded.
-    const bool shown = hotKeysAction_->isChecked();
-    const int points = MarkPointSize(layout, kTwipsPerPixel);
+    // Under the hot letters the faceplate tool drew in this size.
     for (size_t i = 0; i < marks_.size(); ++i) {
-        if (shown) {
-            QFont font = marks_[i]->font();
-            font.setPixelSize(Px(points * 96.0 / 72.0));
-            marks_[i]->setFont(font);
-            marks_[i]->adjustSize();
-        }
-        marks_[i]->move(Px(layout.marks[i].left), Px(layout.marks[i].top));
+        marks_[i]->setGeometry(ToRect(kHotKeyMarks[static_cast<size_t>(layout.number - 1)][i]));
     }
-    marksSizedFor_ = shown ? layout.number : 0;
 }
 
 void CalculatorWindow::PressFromPad(KeyIndex key) {
     if (ended_ || gbClosing_) return;
-    CalcKeyPressFromPad(key);
-    if (InputHeld()) platform_.EndWait();
+    calculator::PressKey(key);
+    if (calculator::InputWaiting()) platform_.EndWait();
     // A paste held back until this key was done has run now.
     ShowHeldFields();
 }
 
-bool CalculatorWindow::PasteRunning() const { return gKey.gbPasting; }
+bool CalculatorWindow::PasteRunning() const { return calculator::Pasting(); }
 
 void CalculatorWindow::TypeCharacter(int code) {
     for (KeyIndex key : KeysForTypedChar(code, trig_)) PressFromPad(key);
@@ -467,7 +451,7 @@ void CalculatorWindow::EndProgram() {
 void CalculatorWindow::closeEvent(QCloseEvent* event) {
     if (!gbClosing_ && !ended_) {
         // The memory does not survive to the next run.
-        EngineStop();
+        calculator::Stop();
         platform_.SyncSettings();
     }
     gbClosing_ = true;

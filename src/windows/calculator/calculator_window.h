@@ -41,7 +41,6 @@ QString SpokenKeyName(const std::string& tableCaption);
 
 // A boolean setting as the window reads it: "True" (any case) or a number
 // other than 0; anything else, or nothing, is false.
-bool ReadsTrue(const std::optional<std::string>& value);
 
 struct WindowSetup {
     std::string applicationName;   // the settings store's application name
@@ -180,6 +179,8 @@ private:
     bool MainOverlayEmpty() const;
     std::optional<std::string> ReadWindowSetting(const std::string& key);
     void WriteWindowSetting(const std::string& key, const std::string& value);
+    // A True/False setting; missing or unreadable reads as False.
+    bool WindowSettingTrue(const std::string& key);
     void EndProgram();
     void CreateTapeWindow();
     void FollowTick();
@@ -216,7 +217,6 @@ private:
     QPointer<QWidget> about_;
 
     int size_ = 1;
-    int marksSizedFor_ = 0;   // the size the hot-key marks' type was set for; 0 when not set
     // The pictures read while the window starts, by name.
     mutable std::optional<std::map<std::string, QPixmap>> startPictures_;
     bool trig_ = false;

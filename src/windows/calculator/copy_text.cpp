@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "display/panel.h"
+#include "machine/display_characters.h"
 
 namespace jl {
 

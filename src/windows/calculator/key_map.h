@@ -1,6 +1,7 @@
 // The keyboard's key map: one character per calculator key, and what a typed
 // character presses. Standard C++ only: the window and the faceplate tool
-// (which puts each key's letter above its hot-key mark) read it.
+// (which measures each key's hot letter on its drawn legend for the
+// hot-key marks, or prints the character beside a legend that lacks it) read it.
 #pragma once
 
 #include <vector>

@@ -1,7 +1,5 @@
 #include "windows/calculator/layout.h"
 
-#include <cmath>
-
 namespace jl {
 
 namespace {
@@ -21,12 +19,6 @@ const std::array<SizeLayout, kSizeCount> kLayouts = {{
         40.67, 28.67, 40.67, 30,
         {161.53, 170.43, 30, 23.33}, {159.67, 166.95, 36, 28.67},
         {209.07, 170.2, 44, 24}, {206.67, 167.53, 50, 28.67},
-        {{{214.57, 174.4}, {30.77, 213.75}, {81.17, 213.75}, {136.1, 213.75}, {173.96, 213.75},
-          {241.3, 213.75}, {42.4, 254.6}, {79.53, 249.9}, {130.07, 249.9}, {195.43, 250.6},
-          {220.4, 249.9}, {41.35, 286.4}, {76.27, 286.7}, {126.6, 286.7}, {172.27, 286.7},
-          {230.4, 288.8}, {35.4, 322.55}, {78.63, 322.55}, {125.3, 322.55}, {182.67, 324.5},
-          {231, 322.55}, {30.6, 362.55}}},
-        0.666667, 0,
         280, 524, {20, 69, 250, 76},
     },
     {
@@ -42,12 +34,6 @@ const std::array<SizeLayout, kSizeCount> kLayouts = {{
         52.6, 37.3, 52.6, 38.6,
         {208.9, 219.5, 39.3, 29.3}, {205.33, 216, 46.6, 36},
         {270.4, 219.5, 56.6, 30.6}, {266.67, 216, 64, 37.3},
-        {{{278, 228.4}, {39.27, 279.6}, {104.93, 279.6}, {176.73, 279.6}, {225.9, 279.6},
-          {312.77, 279.6}, {55.95, 332.4}, {103.15, 326.9}, {169.05, 326.9}, {253.85, 327.1},
-          {285.02, 326.9}, {53.95, 373.8}, {98.67, 373.8}, {163, 373.8}, {223.03, 373.8},
-          {299.03, 375.8}, {45.87, 420.65}, {101.87, 420.65}, {162.53, 420.65}, {238.2, 422.5},
-          {299.23, 420.65}, {40.8, 471.7}}},
-        0, 11,
         365, 678, {28, 90, 322, 97},
     },
     {
@@ -64,12 +50,6 @@ const std::array<SizeLayout, kSizeCount> kLayouts = {{
         60.67, 44, 60.67, 46.67,
         {244.33, 256.33, 44, 36}, {241, 251.33, 52.67, 44},
         {315.33, 256.33, 64, 36}, {312, 251.33, 72.67, 44},
-        {{{323.25, 264.26}, {46.07, 324.5}, {121.73, 324.5}, {205.77, 324.5}, {262.4, 324.5},
-          {364.07, 324.5}, {64.07, 385.8}, {119.73, 379.75}, {195.73, 379.75}, {294.53, 380.73},
-          {331.47, 381.05}, {62.9, 434.5}, {115.2, 434.3}, {189.87, 434}, {259.8, 433.8},
-          {347.87, 436.75}, {53.87, 488.75}, {119.4, 488.75}, {190.07, 488.75}, {278.13, 491.73},
-          {349.8, 489.4}, {47.87, 548.8}}},
-        0, 13,
         426, 792, {35, 105, 370, 113},
     },
 }};
@@ -144,18 +124,6 @@ PixelRect ClickRect(const SizeLayout& layout, KeyIndex key) {
     r.width = UpperGroup(key) ? layout.clickUpperWidth : layout.clickLowerWidth;
     r.height = UpperGroup(key) ? layout.clickUpperHeight : layout.clickLowerHeight;
     return r;
-}
-
-const PixelPoint* MarkPosition(const SizeLayout& layout, KeyIndex key) {
-    for (size_t i = 0; i < kMarkKeys.size(); ++i) {
-        if (kMarkKeys[i] == key) return &layout.marks[i];
-    }
-    return nullptr;
-}
-
-int MarkPointSize(const SizeLayout& layout, double twipsPerPixel) {
-    if (layout.markPointsPerTwip > 0) return static_cast<int>(std::lround(twipsPerPixel * layout.markPointsPerTwip));
-    return static_cast<int>(layout.markPoints);
 }
 
 std::string PictureFile(const std::string& modelCode, const SizeLayout& layout) {

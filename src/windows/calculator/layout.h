@@ -1,6 +1,6 @@
 // The calculator window's three size layouts as data: window size, display
-// font factors, overlay rectangles, indicator positions, key outlines, click
-// areas and hot-key mark positions, all in pixels of the window's client area.
+// font factors, overlay rectangles, indicator positions, key outlines and
+// click areas, all in pixels of the window's client area.
 // The faceplate tool draws its pictures from the same table, so every pictured
 // key lies under its click area and the display glass under the overlays.
 // Standard C++ only: read by the build-time tool, the window and the tests.
@@ -41,7 +41,7 @@ constexpr double kPhotoTop = 2;
 constexpr double kFrameWidth = 3;
 
 struct SizeLayout {
-    int number;                      // 1 Small, 2 Medium, 3 Large: the "Size" value and the marks' argument
+    int number;                      // 1 Small, 2 Medium, 3 Large: the "Size" value
     const char* menuCaption;         // "&Small", "&Medium", "&Large"
     const char* photoSuffix;         // "_medium", "_large", "_huge"
     const char* memoryPicture;       // "m_small.gif", ...
@@ -65,9 +65,6 @@ struct SizeLayout {
     double clickUpperWidth, clickUpperHeight;
     double clickLowerWidth, clickLowerHeight;
     PixelRect offOutline, offClick, onOutline, onClick;
-    std::array<PixelPoint, kMarkCount> marks;    // in the order of kMarkKeys
-    double markPointsPerTwip;                    // Small: points = twips-per-pixel x this
-    double markPoints;                           // Medium and Large: fixed points
     // The drawn picture: its natural size and the display glass inside it
     // (client-area pixels, like everything above).
     int pictureWidth;
@@ -83,16 +80,13 @@ constexpr int kGridRows = 8;
 constexpr int kGridColumns = 5;
 extern const std::array<std::array<KeyIndex, kGridColumns>, kGridRows> kKeyGrid;
 
-// The key of each hot-key mark, in the mark table's order.
+// The keys that have a hot-key mark, in the order of the marks' table
+// (hot_key_marks.h), which the faceplate tool writes under its legends.
 extern const std::array<KeyIndex, kMarkCount> kMarkKeys;
 
 // A pad key's outline and click area in a size (keys 0 to 41).
 PixelRect OutlineRect(const SizeLayout& layout, KeyIndex key);
 PixelRect ClickRect(const SizeLayout& layout, KeyIndex key);
-// The hot-key mark of a key, or nullptr when the key has none.
-const PixelPoint* MarkPosition(const SizeLayout& layout, KeyIndex key);
-// The marks' font size in points for a screen's vertical twips per pixel.
-int MarkPointSize(const SizeLayout& layout, double twipsPerPixel);
 // The picture file of a model code in a size, e.g. "K217_large.jpg".
 std::string PictureFile(const std::string& modelCode, const SizeLayout& layout);
 // The name of a picture drawn for `ratio` device pixels per layout pixel:

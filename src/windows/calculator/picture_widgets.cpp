@@ -67,14 +67,13 @@ void KeyOutline::paintEvent(QPaintEvent*) {
     p.drawRoundedRect(r, radius, radius);
 }
 
-HotKeyMark::HotKeyMark(QWidget* parent, std::function<void()> press) : Pressable<QLabel>(parent, std::move(press)) {
-    setText(QStringLiteral("_"));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, QColor(0xF0, 0xF0, 0xF0));
-    setPalette(palette);
-    setContentsMargins(0, 0, 0, 0);
-    setMargin(0);
-    setIndent(0);
+HotKeyMark::HotKeyMark(QWidget* parent, std::function<void()> press) : Pressable<QWidget>(parent, std::move(press)) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void HotKeyMark::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0xF0, 0xF0, 0xF0));
 }
 
 }  // namespace jl

@@ -64,11 +64,14 @@ private:
     QTimer* timer_;
 };
 
-// A hot-key mark: an underscore under a key's legend; a release on it
-// presses the key as a click does.
-class HotKeyMark : public Pressable<QLabel> {
+// A hot-key mark: a bar under the hot letter of a key's legend, as wide and
+// high as the widget; a release on it presses the key as a click does.
+class HotKeyMark : public Pressable<QWidget> {
 public:
     HotKeyMark(QWidget* parent, std::function<void()> press);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace jl

@@ -10,13 +10,7 @@
 #include <functional>
 #include <utility>
 
-#include "display/panel.h"
-#include "engine/dispatch.h"
-#include "engine/paste.h"
-#include "engine/power.h"
-#include "machine/state.h"
-#include "machine/registers.h"
-#include "settings/store.h"
+#include "engine/calculator.h"
 #include "windows/dialogs/about_window.h"
 #include "windows/calculator/calculator_window.h"
 #include "windows/common/help_commands.h"
@@ -30,7 +24,6 @@ namespace jl {
 
 namespace {
 
-const char* const kTitle = "Joistline Pro for Windows";
 
 QAction* Checkable(QMenu* menu, const char* text) {
     QAction* action = menu->addAction(QString::fromLatin1(text));
@@ -38,7 +31,6 @@ QAction* Checkable(QMenu* menu, const char* text) {
     return action;
 }
 
-const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
 }  // namespace
 
@@ -136,13 +128,12 @@ void CalculatorWindow::ShowTechSupport() { ShowOnce<TechSupportWindow>(techSuppo
 void CalculatorWindow::ShowAbout() { ShowOnce<AboutWindow>(about_, dialogHost_); }
 
 void CalculatorWindow::ResetCommand() {
-    if (setup_.prompts.ask(QString::fromLatin1(kTitle), QStringLiteral("Reset calculator?"))) {
-        HardwareResetCommand();
+    if (setup_.prompts.ask(QString::fromLatin1(calculator::kProgramTitle), QStringLiteral("Reset calculator?"))) {
+        calculator::Reset();
         overlays_[kOverlayFraction]->clear();
     }
     // Whatever the answer, the memory is written as it stands.
-    SaveStoredValue("eMem1", kMemoryTotal);
-    SaveStoredValue("eMemoryCount", kMemoryCount);
+    calculator::SaveMemory();
 }
 
 void CalculatorWindow::ModelCommand(bool trig) {
@@ -150,14 +141,14 @@ void CalculatorWindow::ModelCommand(bool trig) {
     if (trig) {
         for (KeyIndex key : {kLength, kWidth, kHeight}) MarkOf(key)->hide();
     }
-    ChooseModel(trig ? "K394" : "K217");
+    calculator::ChooseModel(trig ? "K394" : "K217");
     trig_ = trig;
     NameKeys();
     // The model's settings are read again, the window's among them.
-    if (ReadsTrue(ReadWindowSetting("AlwaysOnTop")) != static_cast<bool>(windowFlags() & Qt::WindowStaysOnTopHint)) {
+    if (WindowSettingTrue("AlwaysOnTop") != static_cast<bool>(windowFlags() & Qt::WindowStaysOnTopHint)) {
         AlwaysOnTopCommand();
     }
-    if (ReadsTrue(ReadWindowSetting("ViewTape")) != tapeAction_->isChecked()) {
+    if (WindowSettingTrue("ViewTape") != tapeAction_->isChecked()) {
         tapeAction_->toggle();
         TapeCommand();
     }
@@ -165,8 +156,8 @@ void CalculatorWindow::ModelCommand(bool trig) {
     standardAction_->setChecked(!trig);
     trigAction_->setChecked(trig);
     if (!GetImage()) return;
-    setWindowTitle(QString::fromLatin1(kTitle));
-    if (tape_) tape_->setWindowTitle(QString::fromLatin1(kTitle));
+    setWindowTitle(QString::fromLatin1(calculator::kProgramTitle));
+    if (tape_) tape_->setWindowTitle(QString::fromLatin1(calculator::kProgramTitle));
     if (!trig && hotKeysAction_->isChecked()) {
         for (KeyIndex key : {kLength, kWidth, kHeight}) MarkOf(key)->show();
     }
@@ -175,9 +166,10 @@ void CalculatorWindow::ModelCommand(bool trig) {
 void CalculatorWindow::CopyCommand() {
     ShownValue shown;
     shown.main = ShownMain(mainDigits_).toLatin1().toStdString();
-    shown.leftWord = DisplayField(kLeftField);
-    shown.fraction = DisplayField(kFractionField);
-    shown.exponentEntry = gEntry.gtEntry.bExponent;
+    const calculator::Display display = calculator::Shown();
+    shown.leftWord = display.fields[0];
+    shown.fraction = display.fields[2];
+    shown.exponentEntry = display.exponentEntry;
     shown.separator = platform_.DecimalSeparator();
     QGuiApplication::clipboard()->setText(QString::fromLatin1(CopyText(shown).c_str()));
 }
@@ -185,15 +177,15 @@ void CalculatorWindow::CopyCommand() {
 void CalculatorWindow::PasteCommand() {
     if (ended_ || gbClosing_) return;
     // Characters outside Latin-1 cannot be keys; the paste skips them.
-    PasteValue(QGuiApplication::clipboard()->text().toLatin1().toStdString());
-    if (InputHeld()) platform_.EndWait();
+    calculator::Paste(QGuiApplication::clipboard()->text().toLatin1().toStdString());
+    if (calculator::InputWaiting()) platform_.EndWait();
     ShowHeldFields();
 }
 
 void CalculatorWindow::AlwaysOnTopCommand() {
     const bool onTop = !(windowFlags() & Qt::WindowStaysOnTopHint);
     topAction_->setChecked(onTop);
-    WriteWindowSetting("AlwaysOnTop", TrueFalse(onTop));
+    calculator::WriteBoolSetting("AlwaysOnTop", onTop);
     // In place: the window keeps its native window and its place, and the
     // tape beside it stays in line.
     SetTopmost(this, onTop);
@@ -201,7 +193,7 @@ void CalculatorWindow::AlwaysOnTopCommand() {
 
 void CalculatorWindow::TapeCommand() {
     const bool shown = tapeAction_->isChecked();
-    WriteWindowSetting("ViewTape", TrueFalse(shown));
+    calculator::WriteBoolSetting("ViewTape", shown);
     // Before the calculator window is first shown the tape waits for it.
     if ((shown && !isVisible()) || (!shown && !tape_)) return;
     if (TapeWindow* tape = Tape()) tape->setVisible(shown);
@@ -215,12 +207,11 @@ void CalculatorWindow::HotKeyCommand() {
     // The menu has already toggled the check when it calls; start-up sets it
     // to the saved value first.
     const bool shown = hotKeysAction_->isChecked();
-    if (shown && marksSizedFor_ != size_) HotKeyAlign(LayoutForSize(size_));
     for (HotKeyMark* mark : marks_) mark->setVisible(shown);
     if (trig_) {
         for (KeyIndex key : {kLength, kWidth, kHeight}) MarkOf(key)->hide();
     }
-    WriteWindowSetting("Hotkeys", TrueFalse(shown));
+    calculator::WriteBoolSetting("Hotkeys", shown);
 }
 
 }  // namespace jl

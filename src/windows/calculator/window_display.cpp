@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-#include "engine/dispatch.h"
+#include "engine/calculator.h"
 #include "windows/calculator/calculator_window.h"
 
 namespace jl {

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/calculator.h"
+
 namespace jl {
 
 namespace {
@@ -19,19 +21,19 @@ namespace {
 // checked when its preference is off.
 struct PreferenceCheck {
     const char* caption;
-    bool CalculatorPreferences::*preference;
+    bool calculator::Preferences::*preference;
     bool inverted;
 };
 
 const PreferenceCheck kPreferenceChecks[CalculatorPreferencesPage::kChecks] = {
-    {"Exponent Enabled", &CalculatorPreferences::exponent, false},
-    {"Floating Pt Meters", &CalculatorPreferences::metricFloat, false},
-    {"Floating Pt Degrees", &CalculatorPreferences::degreeFloat, false},
-    {"Irregular Jack Spacing On Center", &CalculatorPreferences::rafterAlignmentDifferent, true},
-    {"Rafters Ascending", &CalculatorPreferences::rafterAscending, false},
-    {"Rake Ascending", &CalculatorPreferences::rakeAscending, false},
-    {"Arched Wall Outside", &CalculatorPreferences::archStudInside, true},
-    {"Standard Fractional Mode", &CalculatorPreferences::fixedFraction, true},
+    {"Exponent Enabled", &calculator::Preferences::exponent, false},
+    {"Floating Pt Meters", &calculator::Preferences::metricFloat, false},
+    {"Floating Pt Degrees", &calculator::Preferences::degreeFloat, false},
+    {"Irregular Jack Spacing On Center", &calculator::Preferences::rafterAlignmentDifferent, true},
+    {"Rafters Ascending", &calculator::Preferences::rafterAscending, false},
+    {"Rake Ascending", &calculator::Preferences::rakeAscending, false},
+    {"Arched Wall Outside", &calculator::Preferences::archStudInside, true},
+    {"Standard Fractional Mode", &calculator::Preferences::fixedFraction, true},
 };
 
 struct ListItem {
@@ -114,7 +116,7 @@ QCheckBox* CalculatorPreferencesPage::CheckCaptioned(const QString& caption) con
 }
 
 void CalculatorPreferencesPage::Load() {
-    const CalculatorPreferences p = CurrentPreferences();
+    const calculator::Preferences p = calculator::CurrentPreferences();
     for (int i = 0; i < kChecks; ++i) {
         const PreferenceCheck& c = kPreferenceChecks[i];
         checks_[static_cast<size_t>(i)]->setChecked((p.*c.preference) != c.inverted);
@@ -124,8 +126,8 @@ void CalculatorPreferencesPage::Load() {
     for (size_t l : {size_t{1}, size_t{2}, size_t{0}}) lists_[l]->setCurrentIndex(lists_[l]->findData(p.preferredUnits[l]));
 }
 
-CalculatorPreferences CalculatorPreferencesPage::Chosen() const {
-    CalculatorPreferences p = CurrentPreferences();
+calculator::Preferences CalculatorPreferencesPage::Chosen() const {
+    calculator::Preferences p = calculator::CurrentPreferences();
     for (int i = 0; i < 6; ++i) {
         if (accuracy_[static_cast<size_t>(i)]->isChecked()) p.accuracy = static_cast<int16_t>(i);
     }
@@ -141,14 +143,14 @@ CalculatorPreferences CalculatorPreferencesPage::Chosen() const {
 }
 
 void CalculatorPreferencesPage::Ok() {
-    ApplyPreferences(Chosen());
+    calculator::ApplyPreferences(Chosen());
     closeWindow_();
 }
 
 void CalculatorPreferencesPage::Cancel() { closeWindow_(); }
 
 void CalculatorPreferencesPage::RestoreDefault() {
-    if (!host_.prompts.ask(QString::fromLatin1(kProgramTitle), QStringLiteral("Reset preferences?"))) return;
+    if (!host_.prompts.ask(QString::fromLatin1(calculator::kProgramTitle), QStringLiteral("Reset preferences?"))) return;
     // Every preference off: the inverted boxes checked, the others not.
     for (int i = 0; i < kChecks; ++i) checks_[static_cast<size_t>(i)]->setChecked(kPreferenceChecks[i].inverted);
     accuracy_[kDefaultAccuracy]->setChecked(true);

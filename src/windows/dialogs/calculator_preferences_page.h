@@ -8,7 +8,7 @@
 #include <array>
 #include <functional>
 
-#include "settings/preference_values.h"
+#include "engine/calculator.h"
 #include "windows/dialogs/dialog_host.h"
 
 class QCheckBox;
@@ -42,7 +42,7 @@ public:
 
 private:
     void Load();
-    CalculatorPreferences Chosen() const;
+    calculator::Preferences Chosen() const;
 
     const DialogHost& host_;
     std::function<void()> closeWindow_;

@@ -26,8 +26,6 @@ struct DialogHost {
     QLocale locale = QLocale::system();    // numbers typed and shown in the dialogs
 };
 
-// The title of the program's windows and questions.
-inline const char* const kProgramTitle = "Joistline Pro for Windows";
 
 // Keeps `window` above all other windows, or lets it go back among them.
 void SetTopmost(QWidget* window, bool onTop);

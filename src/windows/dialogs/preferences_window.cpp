@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QTabWidget>
 
+#include "engine/calculator.h"
 #include "windows/dialogs/calculator_preferences_page.h"
 #include "windows/dialogs/tape_preferences_page.h"
 
@@ -22,7 +23,7 @@ PreferencesWindow::PreferencesWindow(const DialogHost& host) : QWidget(host.calc
     host_.prompts = host.prompts.Over(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QString::fromLatin1(kProgramTitle));
+    setWindowTitle(QString::fromLatin1(calculator::kProgramTitle));
 
     tabs_ = new QTabWidget(this);
     tabs_->setFont(QFont(QStringLiteral("Arial"), 9));

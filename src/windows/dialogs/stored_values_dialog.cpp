@@ -10,44 +10,13 @@
 #include <cmath>
 #include <string>
 
-#include "machine/state.h"
-#include "machine/registers.h"
-#include "numbers/units.h"
-#include "settings/store.h"
+#include "engine/calculator.h"
 
 namespace jl {
 
 namespace {
 
-enum class RowKind { kLength, kArea, kWeight, kAngle, kHeadroom };
-
-struct RowSpec {
-    const char* label;
-    const char* field;         // the name in the validation messages
-    const char* stored;        // the stored value's name
-    int reg;
-    RowKind kind;
-    bool standardOnly;         // hidden on the trig model
-    double defaultValue;
-};
-
-// The rows of the form, top to bottom.
-const RowSpec kRows[] = {
-    {"On Center", "On Center", "OC", 22, RowKind::kLength, false, 16},
-    {"Desired Riser", "Desired Riser", "R-HT", 13, RowKind::kLength, false, 7.5},
-    {"Desired Tread", "Desired Tread", "T-WD", 57, RowKind::kLength, false, 10},
-    {"Footing Area", "Footing Area", "F-AR", 6, RowKind::kArea, true, 264},
-    {"Block Area", "Block Area", "B-AR", 25, RowKind::kArea, true, 128},
-    {"Block Length", "Block Length", "B-LN", 47, RowKind::kLength, true, 16},
-    {"Weight", "Weight", "WTVol", kWeightPerVolume, RowKind::kWeight, false, 1.5},
-    {"Headroom", "Headroom", "HDRM", kHeadroom, RowKind::kHeadroom, false, 80},
-    {"Floor Height", "Floor Height", "FLOR", 58, RowKind::kLength, false, 10},
-    {"Spring Angle Degrees", "Spring Angle", "SPRG", 26, RowKind::kAngle, false, 45},
-};
-constexpr size_t kRowCount = std::size(kRows);
-
-// The stored values in the order OK saves them.
-const char* const kSaveOrder[] = {"OC", "R-HT", "T-WD", "HDRM", "F-AR", "B-AR", "B-LN", "WTVol", "FLOR", "SPRG"};
+using calculator::StoredRow;
 
 struct UnitItem {
     const char* text;
@@ -66,39 +35,44 @@ constexpr int kFeetItem = 1;   // "Feet" and "Sq Feet"
 
 // The headroom list: 0 feet 0 inches to 15 feet 0 inches by the inch.
 constexpr int kHeadroomItems = 181;
-constexpr int kDefaultHeadroom = 80;
 
 // Geometry in pixels: one row per 24, the trig model's form 72 shorter.
 constexpr int kRowPitch = 24;
 constexpr int kTop = 12;
 constexpr int kHiddenRows = 3;
 
-int16_t RowDimension(RowKind kind) { return kind == RowKind::kArea ? 2 : kind == RowKind::kLength ? 1 : 0; }
+int16_t RowDimension(StoredRow kind) { return kind == StoredRow::kArea ? 2 : kind == StoredRow::kLength ? 1 : 0; }
 
-bool HasUnitList(RowKind kind) { return kind == RowKind::kLength || kind == RowKind::kArea || kind == RowKind::kWeight; }
+// The headroom list's item of the default headroom.
+int DefaultHeadroomItem(const calculator::StoredValue& headroom) {
+    return static_cast<int>(std::round(calculator::InInches(headroom.defaultValue)));
+}
+
+bool HasUnitList(StoredRow kind) { return kind == StoredRow::kLength || kind == StoredRow::kArea || kind == StoredRow::kWeight; }
 
 }  // namespace
 
 StoredValuesDialog::StoredValuesDialog(const DialogHost& host)
-    : QWidget(host.calculator, Qt::Dialog), host_(host), trig_(gMachine.gsCalc == "K394") {
+    : QWidget(host.calculator, Qt::Dialog), host_(host), trig_(calculator::Model() == "K394"), values_(calculator::StoredValues()) {
     host_.prompts = host.prompts.Over(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QString::fromLatin1(kProgramTitle));
+    setWindowTitle(QString::fromLatin1(calculator::kProgramTitle));
     host_.locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
 
-    rows_.resize(kRowCount);
-    for (size_t i = 0; i < kRowCount; ++i) {
-        const RowSpec& spec = kRows[i];
+    const size_t count = values_.size();
+    rows_.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        const calculator::StoredValue& spec = values_[i];
         Row& row = rows_[i];
         // On the trig model the footing and block rows are hidden and every
         // row below them moves up.
         const bool hidden = trig_ && spec.standardOnly;
         const int shift = trig_ && i > 5 ? kHiddenRows * kRowPitch : 0;
         const int top = kTop + static_cast<int>(i) * kRowPitch - shift;
-        row.label = new QLabel(QString::fromLatin1(spec.label), this);
+        row.label = new QLabel(QString::fromLatin1(spec.label.c_str()), this);
         row.label->setGeometry(12, top, 140, 22);
-        if (spec.kind == RowKind::kHeadroom) {
+        if (spec.row == StoredRow::kHeadroom) {
             headroom_ = new QComboBox(this);
             headroom_->setGeometry(156, top, 226, 22);
             for (int k = 0; k < kHeadroomItems; ++k) {
@@ -109,15 +83,15 @@ StoredValuesDialog::StoredValuesDialog(const DialogHost& host)
             row.text = new QLineEdit(this);
             row.text->setGeometry(156, top, 90, 22);
         }
-        if (HasUnitList(spec.kind)) {
+        if (HasUnitList(spec.row)) {
             row.units = new QComboBox(this);
             row.units->setGeometry(252, top, 130, 22);
-            if (spec.kind == RowKind::kWeight) {
-                for (int16_t unit = kTon; unit <= kKilogram; ++unit) {
-                    row.units->addItem(QString::fromLatin1(UnitInfo(unit).densityLabel), unit);
+            if (spec.row == StoredRow::kWeight) {
+                for (const calculator::UnitName& unit : calculator::WeightPerVolumeUnits()) {
+                    row.units->addItem(QString::fromLatin1(unit.name.c_str()), unit.unit);
                 }
             } else {
-                for (const UnitItem& item : spec.kind == RowKind::kArea ? kAreaUnits : kLengthUnits) {
+                for (const UnitItem& item : spec.row == StoredRow::kArea ? kAreaUnits : kLengthUnits) {
                     row.units->addItem(QString::fromLatin1(item.text), item.unit);
                 }
             }
@@ -128,7 +102,7 @@ StoredValuesDialog::StoredValuesDialog(const DialogHost& host)
         }
     }
 
-    const int buttonsTop = kTop + static_cast<int>(kRowCount) * kRowPitch + 12 - (trig_ ? kHiddenRows * kRowPitch : 0);
+    const int buttonsTop = kTop + static_cast<int>(count) * kRowPitch + 12 - (trig_ ? kHiddenRows * kRowPitch : 0);
     restore_ = new QPushButton(QStringLiteral("Restore &Default"), this);
     restore_->setGeometry(12, buttonsTop, 120, 28);
     cancel_ = new QPushButton(QStringLiteral("&Cancel"), this);
@@ -153,38 +127,38 @@ StoredValuesDialog::Row StoredValuesDialog::RowCaptioned(const QString& caption)
 }
 
 void StoredValuesDialog::Load() {
-    for (size_t i = 0; i < kRowCount; ++i) ShowValue(i);
+    for (size_t i = 0; i < values_.size(); ++i) ShowValue(i);
 }
 
 void StoredValuesDialog::ShowValue(size_t i) {
-    const RowSpec& spec = kRows[i];
+    const calculator::StoredValue& spec = values_[i];
     const Row& row = rows_[i];
-    const DimValue& v = Reg(spec.reg);
+    const DimValue& v = spec.value;
     auto number = [this](double value) { return host_.locale.toString(value, 'g', 15); };
-    switch (spec.kind) {
-        case RowKind::kHeadroom: {
-            const double inches = std::round(InInches(v));
-            headroom_->setCurrentIndex(inches >= 0 && inches < kHeadroomItems ? static_cast<int>(inches) : kDefaultHeadroom);
+    switch (spec.row) {
+        case StoredRow::kHeadroom: {
+            const double inches = std::round(calculator::InInches(v));
+            headroom_->setCurrentIndex(inches >= 0 && inches < kHeadroomItems ? static_cast<int>(inches) : DefaultHeadroomItem(spec));
             return;
         }
-        case RowKind::kAngle: row.text->setText(number(v.dValue)); return;
-        case RowKind::kWeight:
+        case StoredRow::kAngle: row.text->setText(number(v.dValue)); return;
+        case StoredRow::kWeight:
             row.text->setText(number(v.dValue));
             row.units->setCurrentIndex(std::max(0, row.units->findData(v.iUnit)));
             return;
-        case RowKind::kLength:
-        case RowKind::kArea: {
+        case StoredRow::kLength:
+        case StoredRow::kArea: {
             // Feet read in feet, inches and metric units as they are; a unit
             // the list does not offer (yards) reads in inches.
-            const int16_t dim = RowDimension(spec.kind);
-            if (IsFeetUnit(v.iUnit)) {
-                row.text->setText(number(v.dValue / FeetScale(dim)));
+            const int16_t dim = RowDimension(spec.row);
+            if (calculator::IsFeetUnit(v.iUnit)) {
+                row.text->setText(number(v.dValue / calculator::FeetScale(dim)));
                 row.units->setCurrentIndex(kFeetItem);
-            } else if (IsMetricUnit(v.iUnit)) {
+            } else if (calculator::IsMetricUnit(v.iUnit)) {
                 row.text->setText(number(v.dValue));
                 row.units->setCurrentIndex(row.units->findData(v.iUnit));
             } else {
-                row.text->setText(number(IsInchUnit(v.iUnit) ? v.dValue : InInches(v)));
+                row.text->setText(number(calculator::IsInchUnit(v.iUnit) ? v.dValue : calculator::InInches(v)));
                 row.units->setCurrentIndex(0);
             }
             return;
@@ -193,8 +167,8 @@ void StoredValuesDialog::ShowValue(size_t i) {
 }
 
 bool StoredValuesDialog::Refused(size_t i, const QString& why) {
-    const QString message = why.arg(QString::fromLatin1(kRows[i].field));
-    host_.prompts.error(QString::fromLatin1(kProgramTitle), message);
+    const QString message = why.arg(QString::fromLatin1(values_[i].field.c_str()));
+    host_.prompts.error(QString::fromLatin1(calculator::kProgramTitle), message);
     rows_[i].text->setFocus();
     return true;
 }
@@ -202,16 +176,16 @@ bool StoredValuesDialog::Refused(size_t i, const QString& why) {
 bool StoredValuesDialog::Ok() {
     // Every field is checked before anything is stored; the first bad one
     // stops the check.
-    std::vector<DimValue> values(kRowCount);
-    for (size_t i = 0; i < kRowCount; ++i) {
-        const RowSpec& spec = kRows[i];
+    std::vector<calculator::StoredValue> values = values_;
+    for (size_t i = 0; i < values.size(); ++i) {
+        const calculator::StoredValue& spec = values_[i];
         const Row& row = rows_[i];
         if (trig_ && spec.standardOnly) continue;
-        DimValue v = Reg(spec.reg);
-        if (spec.kind == RowKind::kHeadroom) {
+        DimValue v = spec.value;
+        if (spec.row == StoredRow::kHeadroom) {
             v.dValue = headroom_->currentIndex();
             v.iDim = 1;
-            values[i] = v;
+            values[i].value = v;
             continue;
         }
         bool numeric = false;
@@ -221,51 +195,43 @@ bool StoredValuesDialog::Ok() {
             return false;
         }
         v.dValue = number;
-        v.iDim = RowDimension(spec.kind);
-        if (spec.kind == RowKind::kAngle) {
+        v.iDim = RowDimension(spec.row);
+        if (spec.row == StoredRow::kAngle) {
             v.iUnit = kDegree;
         } else {
             v.iUnit = static_cast<int16_t>(row.units->currentData().toInt());
-            if (spec.kind != RowKind::kWeight && row.units->currentIndex() == kFeetItem) v.dValue *= FeetScale(v.iDim);
+            if (spec.row != StoredRow::kWeight && row.units->currentIndex() == kFeetItem) v.dValue *= calculator::FeetScale(v.iDim);
         }
-        switch (RefusedStoredValue(spec.stored, v)) {
-            case StoredRefusal::kNone: break;
-            case StoredRefusal::kNotAboveZero:
+        switch (calculator::RefusedStoredValue(spec.name, v)) {
+            case calculator::StoredRefusal::kNone: break;
+            case calculator::StoredRefusal::kNotAboveZero:
                 Refused(i, QStringLiteral("Please enter a value greater than zero for \"%1\""));
                 return false;
-            case StoredRefusal::kAboveFloorLimit:
+            case calculator::StoredRefusal::kAboveFloorLimit:
                 Refused(i, QStringLiteral("Please enter a value of at most 15 feet for \"%1\""));
                 return false;
-            case StoredRefusal::kNegative:
+            case calculator::StoredRefusal::kNegative:
                 Refused(i, QStringLiteral("Please enter a value of zero or more for \"%1\""));
                 return false;
         }
-        values[i] = v;
+        values[i].value = v;
     }
-    for (size_t i = 0; i < kRowCount; ++i) {
-        if (!(trig_ && kRows[i].standardOnly)) Reg(kRows[i].reg) = values[i];
-    }
-    gPrefs.gixCurrentWeightPerCubic = Reg(kWeightPerVolume).iUnit;
-    WriteModelInt("gixCurrentWeightPerCubic-", gPrefs.gixCurrentWeightPerCubic);
-    for (const char* name : kSaveOrder) {
-        for (const RowSpec& spec : kRows) {
-            if (name == std::string(spec.stored) && !(trig_ && spec.standardOnly)) SaveStoredValue(spec.stored, spec.reg);
-        }
-    }
+    calculator::ApplyStoredValues(values);
+    values_ = values;
     close();
     return true;
 }
 
 void StoredValuesDialog::RestoreDefault() {
-    if (!host_.prompts.ask(QString::fromLatin1(kProgramTitle), QStringLiteral("Reset stored values?"))) return;
-    for (size_t i = 0; i < kRowCount; ++i) {
-        const RowSpec& spec = kRows[i];
-        if (spec.kind == RowKind::kHeadroom) {
-            headroom_->setCurrentIndex(kDefaultHeadroom);
+    if (!host_.prompts.ask(QString::fromLatin1(calculator::kProgramTitle), QStringLiteral("Reset stored values?"))) return;
+    for (size_t i = 0; i < values_.size(); ++i) {
+        const calculator::StoredValue& spec = values_[i];
+        if (spec.row == StoredRow::kHeadroom) {
+            headroom_->setCurrentIndex(DefaultHeadroomItem(spec));
             continue;
         }
         if (trig_ && spec.standardOnly) continue;
-        rows_[i].text->setText(host_.locale.toString(spec.defaultValue, 'g', 15));
+        rows_[i].text->setText(host_.locale.toString(spec.defaultValue.dValue, 'g', 15));
         if (rows_[i].units) rows_[i].units->setCurrentIndex(0);
     }
     Ok();

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "engine/calculator.h"
 #include "windows/dialogs/dialog_host.h"
 
 class QComboBox;
@@ -50,7 +51,8 @@ private:
 
     DialogHost host_;
     bool trig_ = false;
-    std::vector<Row> rows_;   // in the order of the form's rows table
+    std::vector<calculator::StoredValue> values_;   // the rows of the form, top to bottom
+    std::vector<Row> rows_;                         // one for each value
     QComboBox* headroom_ = nullptr;
     QPushButton* restore_ = nullptr;
     QPushButton* cancel_ = nullptr;

@@ -8,8 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "settings/store.h"
-#include "tape/tape.h"
+#include "engine/calculator.h"
 
 namespace jl {
 
@@ -59,12 +58,9 @@ TapePreferencesPage::TapePreferencesPage(QWidget* parent, const DialogHost& host
 }
 
 void TapePreferencesPage::Load() {
-    const auto places = ReadSetting(ModelKey("TapeDecimalPlaces-"));
-    for (int i = 0; i < kOptions; ++i) {
-        places_[static_cast<size_t>(i)]->setChecked(places && *places == std::to_string(i));
-    }
-    const auto trailing = ReadSetting(ModelKey("TapeTrailingZero-"));
-    trailing_->setChecked(trailing && *trailing == "True");
+    const calculator::TapePreferences stored = calculator::StoredTapePreferences();
+    for (int i = 0; i < kOptions; ++i) places_[static_cast<size_t>(i)]->setChecked(stored.places == i);
+    trailing_->setChecked(stored.trailingZeros);
 }
 
 int TapePreferencesPage::ChosenPlaces() const {
@@ -75,18 +71,14 @@ int TapePreferencesPage::ChosenPlaces() const {
 }
 
 void TapePreferencesPage::Ok() {
-    const int places = ChosenPlaces();
-    const bool trailing = trailing_->isChecked();
-    WriteModelInt("TapeDecimalPlaces-", places);
-    WriteModelBool("TapeTrailingZero-", trailing);
-    SetTapeNumberSettings(places, trailing);
+    calculator::ApplyTapePreferences({ChosenPlaces(), trailing_->isChecked()});
     unloadPage_();
 }
 
 void TapePreferencesPage::Cancel() { unloadPage_(); }
 
 void TapePreferencesPage::RestoreDefault() {
-    if (!host_.prompts.ask(QString::fromLatin1(kProgramTitle), QStringLiteral("Reset tape preferences?"))) return;
+    if (!host_.prompts.ask(QString::fromLatin1(calculator::kProgramTitle), QStringLiteral("Reset tape preferences?"))) return;
     places_[kFloatOption]->setChecked(true);
     trailing_->setChecked(false);
     Ok();

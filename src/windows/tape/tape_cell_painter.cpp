@@ -1,10 +1,12 @@
 #include "windows/tape/tape_cell_painter.h"
 
 #include <QApplication>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPainter>
 #include <QVarLengthArray>
+
+#include <cmath>
 
 namespace jl {
 
@@ -40,9 +42,9 @@ qreal TapeCellPainter::TableWidth(const QString& text) const {
     return width;
 }
 
-int TapeCellPainter::TextWidth(const QString& text, const QFont& font) const {
-    if (!Drawable(text, font)) return QFontMetrics(font).horizontalAdvance(text);
-    return qRound(TableWidth(text));
+double TapeCellPainter::TextWidth(const QString& text, const QFont& font) const {
+    if (!Drawable(text, font)) return std::round(QFontMetricsF(font).horizontalAdvance(text));
+    return std::round(TableWidth(text));
 }
 
 void TapeCellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {

@@ -22,8 +22,8 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
     // The width in pixels of `text` in one line of `font`, as the cells are
-    // drawn.
-    int TextWidth(const QString& text, const QFont& font) const;
+    // drawn; a double, since a long text's width passes what an int holds.
+    double TextWidth(const QString& text, const QFont& font) const;
 
 private:
     // The width of `text` from the glyph table; only for drawable text.

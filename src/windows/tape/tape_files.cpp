@@ -1,6 +1,7 @@
 // The tape window's Save, Load and Print: the tape file through the core's
 // tape file code, the print on the system's default printer.
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -14,9 +15,8 @@
 #include <utility>
 
 #include "platform/file_io.h"
-#include "tape/tape.h"
-#include "tape/tape_file.h"
-#include "tape/tape_text.h"
+#include "engine/calculator.h"
+#include "windows/common/latin1_text.h"
 #include "windows/common/window_prompts.h"
 #include "windows/dialogs/dialog_host.h"
 #include "windows/tape/tape_window.h"
@@ -44,11 +44,7 @@ public:
     BusyPointer& operator=(const BusyPointer&) = delete;
 };
 
-QString FromLatin1(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string PathText(const QString& path) { return path.toUtf8().toStdString(); }
+std::string PathText(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 QFont PrintFont(double points) {
     QFont font(QStringLiteral("Arial"));
@@ -86,15 +82,6 @@ private:
     double y_ = 0;
     double top_ = 0;
 };
-
-// The text without the blanks at either end; line breaks stay.
-QString TrimBlanks(const QString& text) {
-    qsizetype first = 0;
-    qsizetype end = text.size();
-    while (first < end && text[first] == QLatin1Char(' ')) ++first;
-    while (end > first && text[end - 1] == QLatin1Char(' ')) --end;
-    return text.mid(first, end - first);
-}
 
 // NextWord: the text trimmed; the word is what stands before its first
 // blank, the rest what follows it, trimmed.
@@ -141,7 +128,7 @@ bool PrintRows(QPrinter& printer, const std::string& company) {
     QPainter painter;
     if (!painter.begin(&printer)) return false;
     TapePage page(printer, painter);
-    if (tape_text::TrimBlanks(company) != kCompanyPlaceholder) {
+    if (TrimBlanks(FromLatin1(company)) != QLatin1String(calculator::kCompanyPlaceholder)) {
         page.SetFont(kCompanyPoints);
         const double width = kCompanyLineWidth * printer.resolution() / 96.0;
         if (!PrintWrapped(page, painter, FromLatin1(company), width)) return false;
@@ -152,21 +139,21 @@ bool PrintRows(QPrinter& printer, const std::string& company) {
     // Each row is its four cells, each followed by a tab; the tabs stand for
     // columns as wide as their widest cell.
     std::array<double, 4> widths{};
-    for (std::size_t r = 0; r < gTape.rows.size(); ++r) {
+    for (std::size_t r = 0; r < calculator::TapeRowCount(); ++r) {
         for (int c = 0; c < 4; ++c) {
             widths[static_cast<size_t>(c)] =
-                std::max(widths[static_cast<size_t>(c)], metrics.horizontalAdvance(FromLatin1(TapeCell(r, c))));
+                std::max(widths[static_cast<size_t>(c)], metrics.horizontalAdvance(FromLatin1(calculator::TapeCell(r, c))));
         }
     }
     const double gap = kColumnGap * printer.resolution() / 72.0;
-    for (std::size_t r = 0; r < gTape.rows.size(); ++r) {
+    for (std::size_t r = 0; r < calculator::TapeRowCount(); ++r) {
         if (!page.NextLine(metrics.lineSpacing())) return false;
         double left = 0;
         for (int c = 0; c < 4; ++c) {
             const double width = widths[static_cast<size_t>(c)];
-            const Qt::Alignment side = TapeCellRightAligned(r, c) ? Qt::AlignRight : Qt::AlignLeft;
+            const Qt::Alignment side = calculator::TapeCellRightAligned(r, c) ? Qt::AlignRight : Qt::AlignLeft;
             painter.drawText(QRectF(left, page.Top(), width, metrics.lineSpacing()), side | Qt::AlignVCenter,
-                             FromLatin1(TapeCell(r, c)));
+                             FromLatin1(calculator::TapeCell(r, c)));
             left += width + gap;
         }
     }
@@ -201,7 +188,7 @@ void TapeWindow::PrintTape() {
         std::unique_ptr<QPrinter> printer = setup_.printer();
         printed = printer && printer->isValid() && PrintRows(*printer, CompanyText());
     }
-    if (!printed) setup_.prompts.error(QString::fromLatin1(kProgramTitle), QString::fromLatin1(kPrintError));
+    if (!printed) setup_.prompts.error(QString::fromLatin1(calculator::kProgramTitle), QString::fromLatin1(kPrintError));
 }
 
 void TapeWindow::SaveTape() {
@@ -213,10 +200,10 @@ void TapeWindow::SaveTape() {
     {
         BusyPointer busy;
         // The old file stays as it was unless every byte was written.
-        saved = ReplaceFile(PathText(path), TapeFileText(CompanyText()), error);
+        saved = ReplaceFile(PathText(path), calculator::TapeFileText(CompanyText()), error);
     }
     if (!saved) {
-        setup_.prompts.error(QString::fromLatin1(kProgramTitle),
+        setup_.prompts.error(QString::fromLatin1(calculator::kProgramTitle),
                              QStringLiteral("The tape could not be saved to %1: %2")
                                  .arg(path, QString::fromUtf8(error.c_str())));
     }
@@ -233,19 +220,19 @@ void TapeWindow::LoadTape() {
     {
         BusyPointer busy;
         std::string bytes;
-        if (ReadWholeFile(PathText(path), bytes, error)) {
+        if (ReadWholeFile(PathText(path), bytes, error, kLargestTapeFile)) {
             // The grid hears of the loaded rows at once (ShowWholeTape), not
             // of every row and cell on the way.
             TapeView* view = platform_.CurrentTapeView();
             platform_.SetTapeView(nullptr);
-            load = LoadTapeText(bytes);
+            load = calculator::LoadTape(bytes);
             platform_.SetTapeView(view);
             error = load.error;
             if (load.loaded && view == this) ShowWholeTape();
         }
     }
     if (!load.loaded) {
-        setup_.prompts.error(QString::fromLatin1(kProgramTitle),
+        setup_.prompts.error(QString::fromLatin1(calculator::kProgramTitle),
                              QStringLiteral("The tape could not be loaded from %1: %2")
                                  .arg(path, QString::fromUtf8(error.c_str())));
         return;

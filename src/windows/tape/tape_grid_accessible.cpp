@@ -110,7 +110,7 @@ public:
         cells_.insert(key, QAccessible::registerAccessibleInterface(cell));
         return cell;
     }
-    int selectedCellCount() const override { return Selected().size(); }
+    int selectedCellCount() const override { return static_cast<int>(Selected().size()); }
     QList<QAccessibleInterface*> selectedCells() const override {
         QList<QAccessibleInterface*> cells;
         for (const QModelIndex& index : Selected()) cells.append(cellAt(index.row(), index.column()));

@@ -1,11 +1,11 @@
 #include "windows/tape/tape_model.h"
 
-#include "tape/tape.h"
+#include "engine/calculator.h"
 
 namespace jl {
 
 TapeTableModel::TapeTableModel(QObject* parent)
-    : QAbstractTableModel(parent), rows_(static_cast<int>(gTape.rows.size())) {}
+    : QAbstractTableModel(parent), rows_(static_cast<int>(calculator::TapeRowCount())) {}
 
 int TapeTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
 
@@ -15,13 +15,13 @@ QVariant TapeTableModel::data(const QModelIndex& index, int role) const {
     const auto row = static_cast<std::size_t>(index.row());
     // The tape may already hold fewer rows than the grid was told of while a
     // clear is being announced.
-    if (!index.isValid() || row >= gTape.rows.size()) return {};
+    if (!index.isValid() || row >= calculator::TapeRowCount()) return {};
     if (role == Qt::DisplayRole) {
-        const std::string& text = TapeCell(row, index.column());
+        const std::string& text = calculator::TapeCell(row, index.column());
         return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     }
     if (role == Qt::TextAlignmentRole) {
-        const Qt::Alignment side = TapeCellRightAligned(row, index.column()) ? Qt::AlignRight : Qt::AlignLeft;
+        const Qt::Alignment side = calculator::TapeCellRightAligned(row, index.column()) ? Qt::AlignRight : Qt::AlignLeft;
         return QVariant::fromValue(side | Qt::AlignVCenter);
     }
     return {};
@@ -44,7 +44,7 @@ void TapeTableModel::CellChanged(long row, int column) {
 
 void TapeTableModel::Cleared() {
     beginResetModel();
-    rows_ = static_cast<int>(gTape.rows.size());
+    rows_ = static_cast<int>(calculator::TapeRowCount());
     endResetModel();
 }
 

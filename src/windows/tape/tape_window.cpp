@@ -22,9 +22,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tape/tape.h"
-#include "tape/tape_file.h"
-#include "tape/tape_text.h"
+#include "engine/calculator.h"
+#include "windows/common/latin1_text.h"
 #include "windows/dialogs/dialog_host.h"
 #include "windows/tape/tape_cell_painter.h"
 #include "windows/tape/tape_grid.h"
@@ -56,16 +55,6 @@ constexpr int kFrameWidth = 8;
 constexpr int kFrameHeight = 31;
 const QColor kPlaceholderGrey(0xB0, 0xB0, 0xB0);
 
-const char* TrueFalse(bool value) { return value ? "True" : "False"; }
-
-QString FromLatin1(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string ToLatin1(const QString& text) {
-    const QByteArray bytes = text.toLatin1();
-    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
-}
 
 }  // namespace
 
@@ -74,7 +63,7 @@ TapeWindow::TapeWindow(QtPlatform& platform, TapeWindowSetup setup)
     if (!setup_.prompts.ask || !setup_.prompts.error) setup_.prompts = WindowPrompts::MessageBoxes(this);
     if (!setup_.chooseFile) setup_.chooseFile = ChooseTapeFile;
     if (!setup_.printer) setup_.printer = DefaultPrinter;
-    setWindowTitle(QString::fromLatin1(kProgramTitle));
+    setWindowTitle(QString::fromLatin1(calculator::kProgramTitle));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     BuildControls();
@@ -162,11 +151,11 @@ QAction* TapeWindow::MenuItem(const QString& text) const {
 }
 
 std::optional<std::string> TapeWindow::ReadTapeSetting(const std::string& key) {
-    return platform_.ReadSetting(setup_.applicationName, "Settings", key);
+    return platform_.ReadSetting(setup_.applicationName, kSettingsSection, key);
 }
 
 void TapeWindow::WriteTapeSetting(const std::string& key, const std::string& value) {
-    platform_.WriteSetting(setup_.applicationName, "Settings", key, value);
+    platform_.WriteSetting(setup_.applicationName, kSettingsSection, key, value);
 }
 
 void TapeWindow::Load() {
@@ -177,7 +166,7 @@ void TapeWindow::Load() {
     loading_ = false;
     gridHeight_ = kRowHeight;
     const std::optional<std::string> gridView = ReadTapeSetting("GridView");
-    SetGridlines(gridView && QString::fromLatin1(gridView->c_str()).trimmed().compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0);
+    SetGridlines(gridView && calculator::ParseTrueFalse(*gridView).value_or(false));
     for (int c = 0; c < 4; ++c) {
         columns_[static_cast<size_t>(c)] = kColumnStartWidth;
         grid_->setColumnWidth(c, TwipsToPx(kColumnStartWidth));
@@ -293,7 +282,7 @@ void TapeWindow::CellChanged(long row, int column) {
 }
 
 void TapeWindow::FitColumn(long row, int column) {
-    const QString text = FromLatin1(tape_text::TrimBlanks(TapeCell(static_cast<size_t>(row), column)));
+    const QString text = TrimBlanks(FromLatin1(calculator::TapeCell(static_cast<size_t>(row), column)));
     FitColumnTo(column, cellPainter_->TextWidth(text, grid_->font()));
 }
 
@@ -310,15 +299,15 @@ void TapeWindow::ShowWholeTape() {
     const QFont font = grid_->font();
     for (int column = 0; column < 4; ++column) {
         // Texts met before are not measured again: a tape repeats itself.
-        QHash<QByteArray, int> measured;
-        int widest = -1;
+        QHash<QByteArray, double> measured;
+        double widest = -1;
         for (long row = 0; row < rows; ++row) {
-            const std::string& cell = TapeCell(static_cast<size_t>(row), column);
+            const std::string& cell = calculator::TapeCell(static_cast<size_t>(row), column);
             if (cell.empty()) continue;
             const QByteArray key = QByteArray::fromRawData(cell.data(), static_cast<qsizetype>(cell.size()));
             auto found = measured.constFind(key);
             if (found == measured.constEnd()) {
-                const QString text = FromLatin1(tape_text::TrimBlanks(cell));
+                const QString text = TrimBlanks(FromLatin1(cell));
                 found = measured.insert(QByteArray(cell.data(), static_cast<qsizetype>(cell.size())),
                                         cellPainter_->TextWidth(text, font));
             }
@@ -332,8 +321,11 @@ void TapeWindow::ShowWholeTape() {
     if (gridHeight_ / kRowHeight < rows) grid_->scrollToBottom();
 }
 
-void TapeWindow::FitColumnTo(int column, int textWidth) {
-    const int width = textWidth * kTwipsPerPixel + kFitMargin;
+void TapeWindow::FitColumnTo(int column, double textWidth) {
+    // A cell of millions of characters is millions of pixels wide: the width
+    // is reckoned in a wide type and a column grows no wider than its widest.
+    const double wanted = textWidth * kTwipsPerPixel + kFitMargin;
+    const int width = static_cast<int>(std::min(wanted, static_cast<double>(kWidestColumn)));
     int& limit = limits_[static_cast<size_t>(column)];
     if (width <= limit) return;
     columns_[static_cast<size_t>(column)] = width;
@@ -358,13 +350,13 @@ void TapeWindow::Cleared() {
 }
 
 void TapeWindow::ClearCommand() {
-    if (setup_.prompts.ask(QString::fromLatin1(kProgramTitle), QStringLiteral("Clear tape?"))) ClearTape();
+    if (setup_.prompts.ask(QString::fromLatin1(calculator::kProgramTitle), QStringLiteral("Clear tape?"))) calculator::ClearTape();
 }
 
 void TapeWindow::SetGridlines(bool shown) {
     grid_->setShowGrid(shown);
     gridlinesAction_->setChecked(shown);
-    WriteTapeSetting("GridView", TrueFalse(shown));
+    WriteTapeSetting("GridView", shown ? "True" : "False");
 }
 
 void TapeWindow::ToggleGridlines() { SetGridlines(!grid_->showGrid()); }
@@ -381,7 +373,7 @@ void TapeWindow::CompanyChanged() {
         QTextCursor(beyond).insertText(QStringLiteral("?"));
         return;
     }
-    const bool placeholder = company_->toPlainText() == QLatin1String(kCompanyPlaceholder);
+    const bool placeholder = company_->toPlainText() == QLatin1String(calculator::kCompanyPlaceholder);
     QPalette ink = company_->palette();
     ink.setColor(QPalette::Text, placeholder ? kPlaceholderGrey : QColor(Qt::black));
     company_->setPalette(ink);
@@ -392,7 +384,7 @@ bool TapeWindow::eventFilter(QObject* watched, QEvent* event) {
     // The placeholder goes when the box is entered, and does not come back
     // by itself.
     if (watched == company_ && event->type() == QEvent::FocusIn &&
-        company_->toPlainText() == QLatin1String(kCompanyPlaceholder)) {
+        company_->toPlainText() == QLatin1String(calculator::kCompanyPlaceholder)) {
         company_->clear();
     }
     return QMainWindow::eventFilter(watched, event);
@@ -420,7 +412,7 @@ void TapeWindow::CopySelection() {
             if (r > first.row()) text += QLatin1Char('\r');
             for (int c = first.column(); c <= last.column(); ++c) {
                 if (c > first.column()) text += QLatin1Char('\t');
-                text += FromLatin1(TapeCell(static_cast<size_t>(r), c));
+                text += FromLatin1(calculator::TapeCell(static_cast<size_t>(r), c));
             }
         }
     }
@@ -442,7 +434,7 @@ void TapeWindow::closeEvent(QCloseEvent* event) {
     if (setup_.closedByUser) setup_.closedByUser();
     // The window goes with its rows: the next use starts an empty tape in a
     // window as it is when first loaded.
-    ClearTape();
+    calculator::ClearTape();
     Load();
 }
 

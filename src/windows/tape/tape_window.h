@@ -92,6 +92,9 @@ public:
     std::string CompanyText() const;
 
     static constexpr int kRowHeight = 240;
+    // The widest a column grows for its text, in twips (100,000 pixels): four
+    // of them and the grid's edges still make a width a widget can have.
+    static constexpr int kWidestColumn = 1500000;
     static constexpr int kGridMaxHeight = 5650;
 
 protected:
@@ -108,7 +111,7 @@ private:
     void FitColumn(long row, int column);
     // Widens the column for a text of the given width in pixels when it
     // passes the column's limit.
-    void FitColumnTo(int column, int textWidth);
+    void FitColumnTo(int column, double textWidth);
     // Brings the grid up to date with the whole tape at once, as if it had
     // heard of every row and cell from an empty tape: for a tape loaded while
     // the grid heard nothing, and for a window opened on a tape with rows.

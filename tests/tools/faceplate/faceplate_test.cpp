@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "faceplate/faceplate.h"
+#include "faceplate/print_layout.h"
 #include "windows/calculator/layout.h"
 
 namespace jl {
@@ -168,6 +169,7 @@ TEST(Pictures, ReportAFolderThatCannotBeWritten) {
     QFile blocker(QDir(dir.path()).filePath(QStringLiteral("file")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     EXPECT_NE(WriteAllPictures(blocker.fileName() + QStringLiteral("/inside"), PictureNames()), QString());
+    EXPECT_NE(WriteHotKeyMarks(blocker.fileName() + QStringLiteral("/inside/hot_key_marks.cpp")), QString());
 }
 
 TEST(Pictures, TheBuildsListIsWhatTheLayoutTableNames) {

@@ -11,6 +11,7 @@
 #include "machine/state.h"
 #include "try_expect.h"
 #include "window_fixture.h"
+#include "windows/calculator/hot_key_marks.h"
 #include "windows/calculator/layout.h"
 #include "windows/common/program_files.h"
 
@@ -64,6 +65,24 @@ TEST_F(WindowTest, AHotKeyMarkPressesItsKey) {
     EXPECT_EQ(LitOutlines(), std::vector<KeyIndex>{kPitch});
 }
 
+TEST_F(WindowTest, TheHotKeyMarksStandWhereTheFaceplateToolMeasuredThemInEverySize) {
+    ASSERT_TRUE(Start());
+    for (int size = 1; size <= kSizeCount; ++size) {
+        window->ApplySize(size);
+        for (KeyIndex key : kMarkKeys) {
+            const QRect mark = window->MarkOf(key)->geometry();
+            EXPECT_EQ(mark, Rounded(*MarkRect(size, key))) << "key " << key << " size " << size;
+            // A bar in the lower half of its own key, under the legend.
+            const QRect outline = Rounded(OutlineRect(LayoutForSize(size), key));
+            EXPECT_TRUE(outline.contains(mark)) << "key " << key << " size " << size;
+            EXPECT_GT(mark.top(), outline.center().y()) << "key " << key << " size " << size;
+            EXPECT_GE(mark.width(), 2) << "key " << key << " size " << size;
+            EXPECT_LT(mark.width(), outline.width() / 2) << "key " << key << " size " << size;
+        }
+    }
+    EXPECT_EQ(MarkRect(2, kDigit5), nullptr);
+}
+
 TEST_F(WindowTest, TheConvKeyAndTheKeyAfterItFlashYellow) {
     ASSERT_TRUE(Start());
     Click({kConv});
@@ -84,14 +103,13 @@ TEST_F(WindowTest, ASizeIsACompleteRelayout) {
         QRect fraction;
         QRect zeroClick;
         QRect plusOutline;
-        QPoint convMark;
         QPoint memory;
         QSize picture;
     };
     const Spot spots[] = {
-        {1, {76, 94, 147, 31}, {240, 76, 28, 52}, {73, 471, 41, 30}, {218, 473, 36, 25}, {31, 363}, {28, 121}, {280, 524}},
-        {2, {98, 123, 190, 40}, {307, 98, 37, 67}, {95, 608, 53, 39}, {282, 611, 46, 32}, {41, 472}, {37, 156}, {365, 678}},
-        {3, {114, 144, 221, 47}, {353, 113, 43, 79}, {110, 708, 61, 47}, {328, 712, 54, 39}, {48, 549}, {43, 181}, {426, 792}},
+        {1, {76, 94, 147, 31}, {240, 76, 28, 52}, {73, 471, 41, 30}, {218, 473, 36, 25}, {28, 121}, {280, 524}},
+        {2, {98, 123, 190, 40}, {307, 98, 37, 67}, {95, 608, 53, 39}, {282, 611, 46, 32}, {37, 156}, {365, 678}},
+        {3, {114, 144, 221, 47}, {353, 113, 43, 79}, {110, 708, 61, 47}, {328, 712, 54, 39}, {43, 181}, {426, 792}},
     };
     for (const Spot& s : spots) {
         window->ApplySize(s.size);
@@ -102,7 +120,6 @@ TEST_F(WindowTest, ASizeIsACompleteRelayout) {
         EXPECT_EQ(window->Overlay(kOverlayFraction)->geometry(), s.fraction) << "size " << s.size;
         EXPECT_EQ(window->ClickAreaOf(kDigit0)->geometry(), s.zeroClick) << "size " << s.size;
         EXPECT_EQ(window->OutlineOf(kPlus)->geometry(), s.plusOutline) << "size " << s.size;
-        EXPECT_EQ(window->MarkOf(kConv)->pos(), s.convMark) << "size " << s.size;
         EXPECT_EQ(window->MemoryIndicator()->pos(), s.memory) << "size " << s.size;
         EXPECT_EQ(window->Photo()->pixmap().size(), s.picture) << "size " << s.size;
         EXPECT_EQ(window->PictureArea()->size(),
@@ -178,10 +195,10 @@ TEST_F(WindowTest, APictureMissingAtASizeChangeEndsTheProgram) {
 }
 
 TEST_F(WindowTest, ProgramFilesAreFoundWithoutRegardToCase) {
-    const QString folder = QStringLiteral(JOISTLINE_PROGRAM_DIR);
-    EXPECT_TRUE(ProgramFile(folder, QStringLiteral("K217_Medium.jpg")).endsWith(QStringLiteral("K217_medium.jpg")));
-    EXPECT_TRUE(ProgramFile(folder, QStringLiteral("M_SMALL.GIF")).endsWith(QStringLiteral("m_small.gif")));
-    EXPECT_EQ(ProgramFile(folder, QStringLiteral("K999_medium.jpg")), QString());
+    const QString programFolder = QStringLiteral(JOISTLINE_PROGRAM_DIR);
+    EXPECT_TRUE(ProgramFile(programFolder, QStringLiteral("K217_Medium.jpg")).endsWith(QStringLiteral("K217_medium.jpg")));
+    EXPECT_TRUE(ProgramFile(programFolder, QStringLiteral("M_SMALL.GIF")).endsWith(QStringLiteral("m_small.gif")));
+    EXPECT_EQ(ProgramFile(programFolder, QStringLiteral("K999_medium.jpg")), QString());
 }
 
 TEST_F(WindowTest, ADamagedSettingsFileNeverStopsTheWindow) {
@@ -233,6 +250,72 @@ TEST_F(WindowTest, AnUnwritableSettingsFileIsReportedOnceAndTheValuesStayInEffec
         EXPECT_TRUE(window->close());
         EXPECT_EQ(errors.size(), 1u);
     }
+}
+
+TEST_F(WindowTest, ASettingsFileFarBeyondAnyRealSizeIsSetAsideAndTheUserToldOnce) {
+    const struct {
+        const char* name;
+        QByteArray text;
+        bool setAside;
+    } cases[] = {
+        {"ManyJunkKeys", "[Settings]\nCalc=K394\n" + QByteArray("k=v\n").repeated(300000), true},
+        {"OneHugeValue", "[Settings]\nCalc=K394\nCompanyInfo=" + QByteArray(2 << 20, 'x') + "\n", true},
+        {"LargeButReadable", "[Settings]\nCalc=K394\nCompanyInfo=" + QByteArray(900000, 'x') + "\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(folder.path()).removeRecursively();
+        QDir().mkpath(folder.path());
+        errors.clear();
+        QFile file(SettingsPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.text);
+        file.close();
+        const QString aside = SettingsPath() + QStringLiteral(".too-large");
+
+        ASSERT_TRUE(Start());
+        // Set aside whole, the window on its defaults (the standard model).
+        EXPECT_EQ(QFile::exists(aside), c.setAside);
+        EXPECT_EQ(Trimmed(kOverlayMain), "0.");
+        EXPECT_EQ(gMachine.gsCalc, c.setAside ? "K217" : "K394");
+        if (c.setAside) {
+            QFile kept(aside);
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), c.text);
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Joistline Pro for Windows | The settings file ")));
+            EXPECT_TRUE(errors[0].contains(QStringLiteral("set aside as ") + aside)) << errors[0].toStdString();
+        } else {
+            EXPECT_TRUE(errors.empty());
+        }
+        // Told once: the next start reads the file the program wrote.
+        window->close();
+        TearDown();
+        errors.clear();
+        ASSERT_TRUE(Start());
+        EXPECT_TRUE(errors.empty());
+        TearDown();
+    }
+}
+
+TEST_F(WindowTest, AnUnwritableSettingsFileNeverStopsTheWindow) {
+    // The settings file's folder is a file: nothing can be written there.
+    QFile blocker(QDir(folder.path()).filePath(QStringLiteral("blocked")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    platform = std::make_unique<QtPlatform>(std::make_unique<IniSettings>(blocker.fileName() + QStringLiteral("/s.ini")));
+    WindowSetup setup;
+    setup.applicationName = "joistline-window-tests_231_big";
+    setup.programFolder = QStringLiteral(JOISTLINE_PROGRAM_DIR);
+    setup.prompts.ask = [](const QString&, const QString&) { return true; };
+    setup.prompts.error = [](const QString&, const QString&) {};
+    window = std::make_unique<CalculatorWindow>(*platform, setup);
+    ASSERT_TRUE(window->Start());
+    Click({kDigit7});
+    EXPECT_EQ(Trimmed(kOverlayMain), "7");
+    window->ApplySize(1);
+    EXPECT_FALSE(platform->SyncSettings());
+    EXPECT_TRUE(window->close());
 }
 
 TEST_F(WindowTest, ClosingDuringAMessagePauseEndsCleanly) {

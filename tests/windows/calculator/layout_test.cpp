@@ -1,5 +1,5 @@
 // The layout table: key rectangles from the grid, the two Medium outlines
-// off their grid, the marks and the picture names.
+// off their grid and the picture names.
 #include <gtest/gtest.h>
 
 #include "windows/calculator/key_map.h"
@@ -33,12 +33,7 @@ TEST(Layout, TwoMediumOutlinesSitHalfAPixelOffTheirGrid) {
     EXPECT_DOUBLE_EQ(OutlineRect(LayoutForSize(3), kBackspace).left, 328.13);
 }
 
-TEST(Layout, MarksPicturesAndSizes) {
-    EXPECT_DOUBLE_EQ(MarkPosition(LayoutForSize(2), kConv)->top, 471.7);
-    EXPECT_EQ(MarkPosition(LayoutForSize(2), kDigit5), nullptr);
-    EXPECT_EQ(MarkPointSize(LayoutForSize(1), 15), 10);
-    EXPECT_EQ(MarkPointSize(LayoutForSize(2), 15), 11);
-    EXPECT_EQ(MarkPointSize(LayoutForSize(3), 12), 13);
+TEST(Layout, PicturesAndSizes) {
     EXPECT_EQ(PictureFile("K217", LayoutForSize(2)), "K217_large.jpg");
     EXPECT_EQ(PictureFile("K394", LayoutForSize(3)), "K394_huge.jpg");
     EXPECT_EQ(AtRatio("K394_huge.jpg", 2), "K394_huge@2x.jpg");

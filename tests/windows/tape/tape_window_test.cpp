@@ -325,14 +325,14 @@ TEST_F(TapeWindowTest, SaveThenLoadGivesTheRowsBackWithTheCompanyDateAndClosingR
 TEST_F(TapeWindowTest, ALoadedTapeLeavesTheGridAsItsRowsOneAtATimeWould) {
     auto shape = [](TapeWindow& tape) {
         QApplication::processEvents();
-        std::vector<int> shape = {tape.GridTop(), tape.GridHeight(), tape.GridWidth(),
-                                  tape.Grid()->model()->rowCount(), tape.Grid()->currentIndex().row(),
-                                  tape.Grid()->verticalScrollBar()->value()};
+        std::vector<int> grid = {tape.GridTop(), tape.GridHeight(), tape.GridWidth(),
+                                 tape.Grid()->model()->rowCount(), tape.Grid()->currentIndex().row(),
+                                 tape.Grid()->verticalScrollBar()->value()};
         for (int c = 0; c < 4; ++c) {
-            shape.push_back(tape.ColumnLimit(c));
-            shape.push_back(tape.ColumnWidth(c));
+            grid.push_back(tape.ColumnLimit(c));
+            grid.push_back(tape.ColumnWidth(c));
         }
-        return shape;
+        return grid;
     };
     for (const int keys : {2, 30}) {
         SCOPED_TRACE(keys);
@@ -364,12 +364,37 @@ TEST_F(TapeWindowTest, ALoadedTapeLeavesTheGridAsItsRowsOneAtATimeWould) {
         }
         EXPECT_EQ(loaded, shape(oneByOne));
         // A window first opened on the loaded tape shows it the same.
-        TapeWindow opened(*platform, setup);
-        opened.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&opened));
-        EXPECT_EQ(loaded, shape(opened));
+        TapeWindow fresh(*platform, setup);
+        fresh.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+        EXPECT_EQ(loaded, shape(fresh));
         Tape().close();
     }
+}
+
+TEST_F(TapeWindowTest, AColumnGrowsNoWiderThanItsWidestWhateverTheLengthOfItsText) {
+    const struct {
+        size_t length;
+        bool widest;   // the column stops at its widest
+    } cases[] = {{40, false}, {10000, false}, {1000000, true}, {24000000, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        ClearTape();
+        GrowTape();
+        // The grid keeps its width across a clear; it grows by what the
+        // column grows.
+        const int gridBefore = Tape().GridWidth();
+        const int limitBefore = Tape().ColumnLimit(kTapeValue);
+        SetTapeCell(CurrentTapeRow(), kTapeValue, std::string(c.length, '8'));
+        const int limit = Tape().ColumnLimit(kTapeValue);
+        EXPECT_GT(limit, 1150);
+        EXPECT_EQ(limit == TapeWindow::kWidestColumn, c.widest) << limit;
+        EXPECT_LE(limit, TapeWindow::kWidestColumn);
+        EXPECT_EQ(Tape().ColumnWidth(kTapeValue), limit);
+        EXPECT_EQ(Tape().GridWidth(), gridBefore + limit - limitBefore);
+        EXPECT_GT(Tape().Grid()->columnWidth(kTapeValue), 0);
+    }
+    ClearTape();
 }
 
 TEST_F(TapeWindowTest, LoadThenCancelOrAFileThatCannotBeReadKeepsTheTape) {

@@ -1,0 +1,4 @@
+// The facade.
+#pragma once
+
+#include "low/upward.h"

@@ -1,0 +1,2 @@
+// Records of the high layer.
+#pragma once

@@ -1,0 +1,4 @@
+// Runs back up a layer.
+#pragma once
+
+#include "high/facade.h"

@@ -1,0 +1,3 @@
+// A shell past the facade.
+#include "high/facade.h"
+#include "high/records.h"
