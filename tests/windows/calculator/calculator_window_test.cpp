@@ -92,7 +92,7 @@ TEST_F(WindowTest, TheConvKeyAndTheKeyAfterItFlashYellow) {
     Click({kDigit5});
     EXPECT_EQ(window->OutlineOf(kDigit5)->Colour(), QColor(Qt::white));
     // The flash ends by itself and never blocks.
-    QTRY_VERIFY_WITH_TIMEOUT(!window->OutlineOf(kDigit5)->Lit(), 2000);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window->OutlineOf(kDigit5)->Lit(); }, 2000));
 }
 
 TEST_F(WindowTest, ASizeIsACompleteRelayout) {
