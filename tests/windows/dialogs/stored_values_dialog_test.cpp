@@ -123,7 +123,8 @@ TEST_F(StoredValuesDialogTest, ValidationStopsAtTheFirstBadFieldWithItsMessage) 
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.row) + " '" + c.text + "'");
         Open();
-        QApplication::setActiveWindow(dialog);
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
         Text(c.row)->setText(QString::fromLatin1(c.text));
         // A later bad field is not reached.
         Text("Spring Angle Degrees")->setText(c.row == std::string("Spring Angle Degrees") ? QString::fromLatin1(c.text)
