@@ -19,15 +19,22 @@ async function main() {
 
   // ---- The faceplate, scaled to the space the page leaves it ----
   const plate = $('faceplate');
-  plate.style.width = `${layout.width}px`;
-  plate.style.height = `${layout.height}px`;
+  // Every position is in the desktop window's client area, where the picture
+  // stands a little in from the corner.
+  const [photoLeft, photoTop] = layout.photoAt;
+  const width = layout.width + photoLeft;
+  const height = layout.height + photoTop;
+  plate.style.width = `${width}px`;
+  plate.style.height = `${height}px`;
   const picture = $('picture');
   picture.width = layout.width;
   picture.height = layout.height;
+  picture.style.left = `${photoLeft}px`;
+  picture.style.top = `${photoTop}px`;
   const fit = () => {
     const stage = $('stage');
-    const scale = Math.min(stage.clientWidth / layout.width, stage.clientHeight / layout.height);
-    const left = Math.max(0, (stage.clientWidth - layout.width * scale) / 2);
+    const scale = Math.min(stage.clientWidth / width, stage.clientHeight / height);
+    const left = Math.max(0, (stage.clientWidth - width * scale) / 2);
     plate.style.transform = `translate(${left}px, 0) scale(${scale})`;
   };
   new ResizeObserver(fit).observe($('stage'));

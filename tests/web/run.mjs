@@ -12,7 +12,7 @@ import puppeteer from 'puppeteer-core';
 
 const root = resolve(fileURLToPath(new URL('../..', import.meta.url)));
 const site = join(root, 'build/web/site');
-const keyPlayer = join(root, 'build/default/src/cli/joistline-keys');
+const keyPlayerProgram = join(root, 'build/default/src/cli/joistline-keys');
 const layoutTool = join(root, 'build/default/tools/web_layout/joistline-web-layout');
 const chromium = process.env.CHROMIUM ?? '/usr/bin/chromium';
 const storeName = (key) => `joistline-web_231_big/Settings/${key}`;
@@ -42,8 +42,8 @@ function serve() {
 
 // ---- The key player and the user guide ----
 function keyPlayer(model, tokens, extra = []) {
-  const out = execFileSync(keyPlayer, ['--model', model, '--trace', ...extra, ...tokens], { encoding: 'utf8' });
-  return out.trimEnd().split('\n').map((line) => line.split('\t'));
+  const out = execFileSync(keyPlayerProgram, ['--model', model, '--trace', ...extra, ...tokens], { encoding: 'utf8' });
+  return out.replace(/\n$/, '').split('\n').map((line) => line.split('\t'));
 }
 function keysOf(model, tokens) {
   const keys = JSON.parse(execFileSync(layoutTool, ['--tokens', model, ...tokens], { encoding: 'utf8' }));
@@ -207,7 +207,7 @@ test('a tape saved in the page is the key player\'s file, loads back, and a dama
   writeFileSync(damaged, Buffer.from(a.slice(1).join('\r\n'), 'latin1'));
   let refused = false;
   try {
-    execFileSync(keyPlayer, ['--load-tape', damaged], { stdio: 'pipe' });
+    execFileSync(keyPlayerProgram, ['--load-tape', damaged], { stdio: 'pipe' });
   } catch {
     refused = true;
   }

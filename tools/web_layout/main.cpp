@@ -62,7 +62,10 @@ std::string Keys(const std::vector<jl::KeyIndex>& keys) {
 std::string Layout() {
     const jl::SizeLayout& layout = jl::LayoutForSize(kWebSize);
     std::string out = "{\n";
+    // The picture's natural size and its corner in the window's client
+    // area, which every other position is measured in.
     out += "\"width\":" + std::to_string(layout.pictureWidth) + ",\"height\":" + std::to_string(layout.pictureHeight);
+    out += ",\"photoAt\":[" + Number(jl::kPhotoLeft) + "," + Number(jl::kPhotoTop) + "]";
     out += ",\n\"pictures\":{";
     const char* models[] = {"K217", "K394"};
     for (int m = 0; m < 2; ++m) {
