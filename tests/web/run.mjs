@@ -291,6 +291,9 @@ async function measure(browser, url) {
     return (performance.now() - start) / rounds;
   });
   figures.push(`key cycle in WebAssembly (page, with reading the state back): ${(perKey * 1000).toFixed(1)} µs per key`);
+  // The picture of the page for the README: a worked example with the tape.
+  await page.click('#tape-toggle');
+  await click(page, keysOf('K217', '5 feet 6 inch 3 \\ 8 + 2 feet 7 inch 1 \\ 2 ='.split(' ')));
   await page.screenshot({ path: join(root, 'build/web/screenshot-390x844.png') });
   await page.close();
 }
@@ -300,7 +303,7 @@ const browser = await puppeteer.launch({
   executablePath: chromium,
   headless: true,
   args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-         '--disable-component-update', '--disable-sync', `--user-data-dir=${join(scratch, 'profile')}`],
+         '--disable-component-update', '--disable-sync', '--disable-dev-shm-usage', `--user-data-dir=${join(scratch, 'profile')}`],
 });
 let failures = 0;
 try {
