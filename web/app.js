@@ -87,13 +87,35 @@ async function main() {
   // ---- The display ----
   let pauseTimer = null;
   let pending = null;
+  // The segment faces when they load, else Arial's kind for every field, as
+  // the desktop does when a display face is missing.
+  const segments = (await Promise.all([document.fonts.load('20px "JL Seven"'), document.fonts.load('20px "JL Fourteen"')]))
+    .every((faces) => faces.length > 0);
+  layout.fields.forEach((field, i) => {
+    $(`field${i}`).classList.toggle(field.face, segments);
+    $(`field${i}`).classList.toggle('arial', !segments || field.face === 'arial');
+  });
   const showFields = (fields) => {
+    const [left, main, fraction, annunciators] = fields;
+    $('field0').textContent = left;
+    // The segment face has no raised minus: its place stays dark ("!" is the
+    // face's blank digit) and the exponent-minus picture shows instead.
+    $('field1').textContent = segments ? main.replace(/\u00af/g, '!') : main;
+    $('expminus').hidden = !(segments && main.includes('\u00af'));
+    // Numerator, bar and denominator stacked as on the calculator.
+    const f = fraction.padEnd(6, ' ');
+    let middle = f.slice(2, 4);
+    if (middle === '//' || middle === ' /') middle = '--';
+    $('field2').textContent = `${f.slice(0, 2)}\n${middle}\n${f.slice(4, 6)}`;
+    // The seven-segment face has no degree mark.
+    const mark = f.replace(/--|\s/g, '');
+    const degree = mark === '\u00b0' || mark === '\u00ba';
+    $('field2').classList.toggle('dseg7', segments && !degree);
+    $('field2').classList.toggle('arial', !segments || degree);
+    $('field3').textContent = annunciators;
     fields.forEach((text, i) => {
-      // The exponent's minus is a picture of its own, as on the desktop.
-      $(`field${i}`).textContent = text.replace(/\u00af/g, ' ');
       $(`field${i}`).dataset.text = text;
     });
-    $('expminus').hidden = !fields[1].includes('\u00af');
   };
   const showFinal = (state) => {
     showFields(state.fields);
@@ -169,6 +191,13 @@ async function main() {
     if (!confirm('Reset the calculator? Every stored value and setting goes back to its default.')) return;
     finishPause();
     show(calc.reset());
+  });
+  $('copy').addEventListener('click', async () => {
+    try {
+      await navigator.clipboard.writeText(calc.copyText(!segments));
+    } catch (error) {
+      fail(`Copy is not allowed here: ${error.message}`);
+    }
   });
   $('paste').addEventListener('click', async () => {
     try {

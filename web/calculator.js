@@ -70,6 +70,9 @@ export async function startCalculator({ store = localStore(), clock = localClock
       call('jl_paste', null, ['string'], [text]);
       return json('jl_state');
     },
+    // The text Copy puts on the clipboard; `capitals` when the main digits are
+    // shown in the Arial-style face.
+    copyText: (capitals) => call('jl_copy_text', 'string', ['number'], [capitals ? 1 : 0]),
     tapeRows: (from = 0) => json('jl_tape_rows', ['number'], [from]),
     clearTape: () => call('jl_clear_tape', null, [], []),
     // The tape file's bytes exactly as the desktop writes them.

@@ -114,6 +114,26 @@ EMSCRIPTEN_KEEPALIVE const char* jl_state() {
     return gAnswer.c_str();
 }
 
+// The text Copy puts on the clipboard, as the calculator window composes it:
+// the main digits as shown (in capitals when the page shows them in its
+// Arial-style face), Latin-1 text as UTF-8.
+EMSCRIPTEN_KEEPALIVE const char* jl_copy_text(int capitals) {
+    const jl::calculator::Display display = jl::calculator::Shown();
+    jl::calculator::ShownValue shown;
+    shown.main = display.fields[1];
+    if (capitals) {
+        for (char& c : shown.main) {
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    shown.leftWord = display.fields[0];
+    shown.fraction = display.fields[2];
+    shown.exponentEntry = display.exponentEntry;
+    shown.separator = gBrowser.separator;
+    gAnswer = jl::Latin1ToUtf8(jl::calculator::CopyText(shown));
+    return gAnswer.c_str();
+}
+
 // The tape's rows from `from` on, as JSON: [[value, unit, label, prefix,
 // right-aligned flags as a string of four 0/1], ...].
 EMSCRIPTEN_KEEPALIVE const char* jl_tape_rows(int from) {

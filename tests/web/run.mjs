@@ -23,7 +23,7 @@ const kTypes = {
   '.json': 'application/json', '.webmanifest': 'application/manifest+json', '.wasm': 'application/wasm',
   '.jpg': 'image/jpeg', '.gif': 'image/gif', '.png': 'image/png', '.ttf': 'font/ttf', '.txt': 'text/plain',
 };
-const served = new Set();
+const served = [];   // the files served, in order
 function serve() {
   const server = createServer((request, response) => {
     let path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
@@ -33,7 +33,7 @@ function serve() {
       response.writeHead(404).end();
       return;
     }
-    served.add(file);
+    served.push(file);
     response.writeHead(200, { 'Content-Type': kTypes[extname(file)] ?? 'application/octet-stream', 'Cache-Control': 'no-cache' });
     response.end(readFileSync(file));
   });
@@ -166,6 +166,28 @@ test('the keyboard presses the hot keys, the key flashes, and the display reads 
   await page.close();
 });
 
+test('Copy puts the shown value on the clipboard as the window does, and Paste keys it back', async ({ browser, url }) => {
+  await browser.overridePermissions(new URL(url).origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  const page = await open(browser, url);
+  const cases = [
+    { keys: ['1', '2', '.', '5'], copied: '12.5 ' },
+    { keys: ['5', 'feet', '6', 'inch', '3', '\\', '8', '='], copied: '5- 6 3/8' },
+  ];
+  for (const c of cases) {
+    await click(page, keysOf('K217', ['on/c', 'on/c', ...c.keys]));
+    const before = await shown(page);
+    await page.click('#copy');
+    const copied = await page.evaluate(() => navigator.clipboard.readText());
+    if (copied !== c.copied) throw new Error(`${c.keys.join(' ')}: Copy gave ${JSON.stringify(copied)}, not ${JSON.stringify(c.copied)}`);
+    await click(page, keysOf('K217', ['on/c', 'on/c']));
+    await page.click('#paste');
+    await page.waitForFunction((text) => document.getElementById('field1').dataset.text === text, { timeout: 5000 }, before.fields[1]);
+    const line = keyPlayer('K217', ['on/c'], ['--paste', copied]).at(-1);
+    sameAsKeyPlayer(await shown(page), line, `Paste of ${JSON.stringify(copied)}`);
+  }
+  await page.close();
+});
+
 test('a tape saved in the page is the key player\'s file, loads back, and a damaged file is refused', async ({ browser, url, scratch }) => {
   const tokens = ['5', 'feet', '6', 'inch', '+', '2', 'feet', '=', 'x', '3', '=', '5', '/', '0', '='];
   const page = await open(browser, url);
@@ -267,16 +289,21 @@ test('offline: the page works from the service worker\'s cache with the server g
 
 // ---- Figures ----
 async function measure(browser, url) {
-  served.clear();
+  served.length = 0;
   const page = await browser.newPage();
   await page.setViewport({ width: 390, height: 844 });
   const start = performance.now();
   await page.goto(url);
   await page.waitForSelector('body[data-ready="true"]');
   figures.push(`navigation to a working calculator: ${(performance.now() - start).toFixed(0)} ms (local server, no cache)`);
-  await page.evaluate(() => new Promise((done) => setTimeout(done, 500)));
-  const bytes = [...served].reduce((sum, file) => sum + statSync(file).size, 0);
-  figures.push(`first download: ${(bytes / 1024).toFixed(0)} KiB in ${served.size} files (at 390 x 844, 1x pictures; the service worker then fetches the rest)`);
+  // What the page fetched up to the service worker's registration, which
+  // comes once the calculator works and then fetches the rest.
+  const worker = served.findIndex((file) => file.endsWith('/sw.js'));
+  const first = [...new Set(worker < 0 ? served : served.slice(0, worker))];
+  if (process.env.JOISTLINE_WEB_LIST) console.log(first.map((f) => f.slice(site.length)).join(' '));
+  const bytes = first.reduce((sum, file) => sum + statSync(file).size, 0);
+  figures.push(`first download: ${(bytes / 1024).toFixed(0)} KiB in ${first.length} files, requested before the calculator works ` +
+               `(at 390 x 844; the service worker then fetches the rest of the site for offline use)`);
   const perKey = await page.evaluate(async () => {
     const { startCalculator } = await import('./calculator.js');
     const memory = new Map();
@@ -294,6 +321,7 @@ async function measure(browser, url) {
   // The picture of the page for the README: a worked example with the tape.
   await page.click('#tape-toggle');
   await click(page, keysOf('K217', '5 feet 6 inch 3 \\ 8 + 2 feet 7 inch 1 \\ 2 ='.split(' ')));
+  await new Promise((done) => setTimeout(done, 700));   // the flashes gone
   await page.screenshot({ path: join(root, 'build/web/screenshot-390x844.png') });
   await page.close();
 }
