@@ -188,6 +188,21 @@ test('Copy puts the shown value on the clipboard as the window does, and Paste k
   await page.close();
 });
 
+test('the decimal separator is the browser language\'s', async ({ browser, url }) => {
+  for (const [language, separator] of [['de-DE', ','], ['en-US', '.']]) {
+    const page = await browser.newPage();
+    await page.evaluateOnNewDocument((l) => Object.defineProperty(navigator, 'language', { get: () => l }), language);
+    await page.goto(url);
+    await page.waitForSelector('body[data-ready="true"]');
+    const tokens = ['1', '.', '5', '+', '2', '='];
+    await click(page, keysOf('K217', tokens));
+    const line = keyPlayer('K217', tokens, ['--decimal-separator', separator]).at(-1);
+    sameAsKeyPlayer(await shown(page), line, language);
+    if (!line[2].includes(`3${separator}5`)) throw new Error(`${language}: the key player shows ${line[2]}`);
+    await page.close();
+  }
+});
+
 test('a tape saved in the page is the key player\'s file, loads back, and a damaged file is refused', async ({ browser, url, scratch }) => {
   const tokens = ['5', 'feet', '6', 'inch', '+', '2', 'feet', '=', 'x', '3', '=', '5', '/', '0', '='];
   const page = await open(browser, url);
@@ -311,13 +326,15 @@ async function measure(browser, url) {
       store: { read: (n) => memory.get(n) ?? null, write: (n, v) => memory.set(n, v) },
       clock: { date: () => '1/2/2026', time: () => '3:04:05 PM' },
     });
-    const keys = [1, 2, 3, 31, 4, 5, 6, 32, 7, 8, 30, 9, 33];   // digits and the operations, then =
-    const rounds = 4000;
+    // The native benchmark's chained arithmetic (bench/key_cycle_bench.cpp):
+    // on/c 2 + 3 x 4 = = - 1.5 / 2 =
+    const keys = [41, 2, 11, 3, 13, 4, 14, 14, 10, 1, 15, 5, 12, 2, 14];
+    const rounds = 15000;
     const start = performance.now();
     for (let i = 0; i < rounds; ++i) calc.press(keys[i % keys.length]);
     return (performance.now() - start) / rounds;
   });
-  figures.push(`key cycle in WebAssembly (page, with reading the state back): ${(perKey * 1000).toFixed(1)} µs per key`);
+  figures.push(`key cycle in WebAssembly (page, chained arithmetic with tape rows, each key's state read back as JSON): ${(perKey * 1000).toFixed(1)} µs per key`);
   // The picture of the page for the README: a worked example with the tape.
   await page.click('#tape-toggle');
   await click(page, keysOf('K217', '5 feet 6 inch 3 \\ 8 + 2 feet 7 inch 1 \\ 2 ='.split(' ')));
