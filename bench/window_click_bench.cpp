@@ -4,7 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
+
+#include <string>
 
 #include "window_bench_fixture.h"
 
@@ -23,6 +26,27 @@ void ClickToDisplay(benchmark::State& state) {
     }
 }
 BENCHMARK(ClickToDisplay)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Edit > Paste of `12 3/4 + ` repeated to the given number of bytes, in the
+// Calculator font (0) or Arial (1): from the command to the display mirrored.
+void PasteToDisplay(benchmark::State& state) {
+    Calculator calculator;
+    calculator.window->FontCommand(static_cast<int>(state.range(0)));
+    std::string text;
+    while (text.size() < static_cast<size_t>(state.range(1))) text += "12 3/4 + ";
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    for (auto _ : state) {
+        calculator.window->PasteCommand();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(calculator.window->Overlay(jl::kOverlayMain)->text());
+    }
+    state.counters["KB"] = static_cast<double>(text.size()) / 1024.0;
+}
+BENCHMARK(PasteToDisplay)
+    ->ArgNames({"arial", "bytes"})
+    ->ArgsProduct({{0, 1}, {36 * 1024, 450 * 1024, 1024 * 1024}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 

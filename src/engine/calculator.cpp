@@ -60,6 +60,8 @@ void PressKey(KeyIndex key) { CalcKeyPressFromPad(key); }
 
 bool InputWaiting() { return InputHeld(); }
 
+bool Pasting() { return gKey.gbPasting; }
+
 void Paste(const std::string& latin1Text) { PasteValue(latin1Text); }
 
 void ChooseModel(const std::string& code) { jl::ChooseModel(code); }

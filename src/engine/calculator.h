@@ -60,6 +60,10 @@ void PressKey(KeyIndex key);
 // then return early.
 bool InputWaiting();
 
+// True while a paste replays its keys (the display is then shown once, when
+// the paste ends).
+bool Pasting();
+
 // Replays Latin-1 text such as 12.5, 5-3 1/2, 3/4 or 1.5^ -12 as the keys
 // that would type it, without tape rows; other characters are skipped.
 void Paste(const std::string& latin1Text);

@@ -1,5 +1,6 @@
 #include "platform/ini_settings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -90,6 +91,25 @@ bool IniSettings::Sync() {
     // Reading never fails (the format keeps what it can read), so only a
     // failed write is reported.
     return settings_.status() != QSettings::AccessError;
+}
+
+QString IniSettings::WriteFailureReason() const {
+    const QFileInfo file(FileName());
+    // The nearest part of the path that is there must be a folder that can
+    // be written, unless the file itself is there.
+    QString path = file.absolutePath();
+    while (!QFileInfo::exists(path) && QFileInfo(path).absolutePath() != path) path = QFileInfo(path).absolutePath();
+    const QFileInfo there(path);
+    if (!there.isDir()) return QStringLiteral("%1 is not a folder").arg(QDir::toNativeSeparators(path));
+    if (file.exists()) {
+        if (file.isDir()) return QStringLiteral("it is a folder");
+        QFile probe(file.absoluteFilePath());
+        if (!probe.open(QIODevice::ReadWrite | QIODevice::Append)) return probe.errorString();
+    }
+    if (!there.isWritable()) {
+        return QStringLiteral("the folder %1 cannot be written").arg(QDir::toNativeSeparators(path));
+    }
+    return QStringLiteral("the file could not be written");
 }
 
 }  // namespace jl

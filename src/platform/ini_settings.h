@@ -37,6 +37,9 @@ public:
     // Writes pending changes; false when the file could not be written.
     bool Sync();
     QString FileName() const { return settings_.fileName(); }
+    // Why the file cannot be written, in a few words ("Permission denied",
+    // "/home/x is not a folder", ...), for a failed Sync.
+    QString WriteFailureReason() const;
 
 private:
     IniSettings(QSettings::Format format, QSettings::Scope scope, const QString& organization,

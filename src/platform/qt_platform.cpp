@@ -1,6 +1,7 @@
 #include "platform/qt_platform.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QLocale>
 #include <QTimer>
@@ -25,7 +26,11 @@ char LocaleSeparator() {
 }  // namespace
 
 QtPlatform::QtPlatform(std::unique_ptr<IniSettings> settings)
-    : settings_(std::move(settings)), separator_(LocaleSeparator()) {}
+    : settings_(std::move(settings)), separator_(LocaleSeparator()) {
+    writeOut_.setSingleShot(true);
+    writeOut_.setInterval(0);
+    QObject::connect(&writeOut_, &QTimer::timeout, &writeOut_, [this] { WriteOut(); });
+}
 
 QtPlatform::~QtPlatform() { EndWait(); }
 
@@ -36,10 +41,21 @@ std::optional<std::string> QtPlatform::ReadSetting(const std::string&, const std
 
 void QtPlatform::WriteSetting(const std::string&, const std::string& section, const std::string& key,
                               const std::string& value) {
-    if (settings_) settings_->Write(section, key, value);
+    if (!settings_) return;
+    settings_->Write(section, key, value);
+    if (!saveFailureReported_ && !writeOut_.isActive() && QCoreApplication::instance()) writeOut_.start();
 }
 
-bool QtPlatform::SyncSettings() { return !settings_ || settings_->Sync(); }
+bool QtPlatform::SyncSettings() {
+    if (!settings_ || settings_->Sync()) return true;
+    if (!saveFailureReported_ && saveFailureReport_) {
+        saveFailureReported_ = true;
+        saveFailureReport_(QDir::toNativeSeparators(settings_->FileName()), settings_->WriteFailureReason());
+    }
+    return false;
+}
+
+void QtPlatform::WriteOut() { SyncSettings(); }
 
 void QtPlatform::ShowField(int index, const std::string& text) {
     if (view_) view_->MirrorDisplay(index, text);

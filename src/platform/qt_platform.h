@@ -5,6 +5,8 @@
 
 #include <QEventLoop>
 #include <QPointer>
+#include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -46,6 +48,7 @@ public:
     void SetView(CalculatorView* view) { view_ = view; }
     // The grid that mirrors the tape; the tape keeps its rows while none is set.
     void SetTapeView(TapeView* view) { tapeView_ = view; }
+    TapeView* CurrentTapeView() const { return tapeView_; }
 
     // Ends a wait in progress: called when input for the engine arrives or the
     // program is closing.
@@ -53,6 +56,13 @@ public:
     bool Waiting() const { return wait_ != nullptr; }
     // Writes pending settings; false when the file could not be written.
     bool SyncSettings();
+    // Told the first time in a run that the settings file cannot be written:
+    // its name and why. The values stay in effect for the run. Settings are
+    // written out as soon as the program is idle after they change.
+    void SetSaveFailureReport(std::function<void(const QString& file, const QString& reason)> report) {
+        saveFailureReport_ = std::move(report);
+    }
+
     // What the user is to be told at start-up about the settings file (one
     // set aside as too large to read); empty when nothing.
     QString SettingsNote() const { return settings_ ? settings_->SetAsideNote() : QString(); }
@@ -76,11 +86,17 @@ public:
     char DecimalSeparator() const override { return separator_; }
 
 private:
+    // Writes the settings out once the program is idle after a change.
+    void WriteOut();
+
     std::unique_ptr<IniSettings> settings_;
     CalculatorView* view_ = nullptr;
     TapeView* tapeView_ = nullptr;
     QPointer<QEventLoop> wait_;
     char separator_;
+    QTimer writeOut_;   // the settings are written once the program is idle
+    std::function<void(const QString&, const QString&)> saveFailureReport_;
+    bool saveFailureReported_ = false;
 };
 
 }  // namespace jl

@@ -34,8 +34,7 @@ void LoadTapeSettings() {
         // Only the indexes of the tape preferences count; anything else is Float.
         if (text->size() == 1 && (*text)[0] >= '0' && (*text)[0] <= '5') places = (*text)[0] - '0';
     }
-    const auto trailing = ReadSetting(ModelKey("TapeTrailingZero-"));
-    SetTapeNumberSettings(places, trailing && *trailing == "True");
+    SetTapeNumberSettings(places, ReadBoolSetting(ModelKey("TapeTrailingZero-")).value_or(false));
 }
 
 void SetTapeNumberSettings(int places, bool trailingZeros) {

@@ -83,7 +83,9 @@ protected:
 
     QString PrintedPath() const { return QDir(folder.path()).filePath(QStringLiteral("printed.pdf")); }
 
-    QString SettingsPath() const { return QDir(folder.path()).filePath(QStringLiteral("settings.ini")); }
+    QString SettingsPath() const {
+        return settingsFile.isEmpty() ? QDir(folder.path()).filePath(QStringLiteral("settings.ini")) : settingsFile;
+    }
 
     // A setting as written to the file so far, or "<missing>".
     std::string Stored(const std::string& key) {
@@ -118,6 +120,7 @@ protected:
     }
 
     QTemporaryDir folder;
+    QString settingsFile;   // another settings file than the folder's settings.ini
     std::unique_ptr<QtPlatform> platform;
     std::unique_ptr<CalculatorWindow> window;
     std::vector<QString> questions;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <QWindow>
@@ -39,6 +40,14 @@ constexpr double kMediumByDefaultFrom = 14500 / kTwipsPerPixel;
 
 int Px(double v) { return static_cast<int>(std::lround(v)); }
 
+// A picture read from its file. Not through QPixmap's own loading, which
+// keeps every picture it reads in the pixmap cache: the window shows one
+// picture at a time and holds it itself.
+QPixmap PictureFromFile(const QString& path) {
+    if (path.isEmpty()) return {};
+    return QPixmap::fromImage(QImage(path));
+}
+
 QRect ToRect(const PixelRect& r) { return QRect(Px(r.left), Px(r.top), Px(r.width), Px(r.height)); }
 
 }  // namespace
@@ -60,11 +69,24 @@ CalculatorWindow::CalculatorWindow(QtPlatform& platform, WindowSetup setup)
     BuildPicture();
     BuildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // Said once a run; the program goes on with the values in effect.
+    platform_.SetSaveFailureReport([this](const QString& file, const QString& reason) {
+        setup_.prompts.error(QString::fromLatin1(calculator::kProgramTitle),
+                             QStringLiteral("The settings could not be saved to %1: %2.\nChanges to the size, the "
+                                            "model and the preferences last only until the program ends.")
+                                 .arg(file, reason));
+    });
 }
 
 CalculatorWindow::~CalculatorWindow() {
+    platform_.SetSaveFailureReport(nullptr);
     platform_.SetView(nullptr);
     platform_.SetTapeView(nullptr);
+}
+
+TapeWindow* CalculatorWindow::Tape() {
+    if (!tape_ && !ended_) CreateTapeWindow();
+    return tape_.get();
 }
 
 void CalculatorWindow::CreateTapeWindow() {
@@ -79,11 +101,12 @@ void CalculatorWindow::CreateTapeWindow() {
     tape.calculatorClosing = [this] { return gbClosing_; };
     tape.closedByUser = [this] {
         tapeAction_->toggle();
-        WriteWindowSetting("ViewTape", tapeAction_->isChecked() ? "True" : "False");
+        calculator::WriteBoolSetting("ViewTape", tapeAction_->isChecked());
     };
     platform_.SetTapeView(nullptr);
     tape_ = std::make_unique<TapeWindow>(platform_, std::move(tape));
     platform_.SetTapeView(tape_.get());
+    Follow();
 }
 
 void CalculatorWindow::BuildPicture() {
@@ -195,13 +218,17 @@ bool CalculatorWindow::Load() {
 }
 
 bool CalculatorWindow::Start() {
+    startPictures_.emplace();
+    const struct PicturesRead {
+        std::optional<std::map<std::string, QPixmap>>& pictures;
+        ~PicturesRead() { pictures.reset(); }
+    } picturesRead{startPictures_};
     calculator::Attach(platform_);
     platform_.SetView(this);
     if (!Load()) return false;
     calculator::Start(setup_.applicationName);
-    // The tape window is there, hidden, before the first row is written, and
-    // finds the first run's settings written.
-    CreateTapeWindow();
+    // The tape window is made when first needed, on the rows the tape holds
+    // by then (the core keeps them meanwhile).
     if (WindowSettingTrue("AlwaysOnTop")) AlwaysOnTopCommand();
     // The tape command shows the tape window as the setting says, once the
     // calculator window is shown.
@@ -230,7 +257,7 @@ bool CalculatorWindow::Start() {
     PlaceOnScreen();   // once more, now that the window system's frame is known
     // On a screen of another pixel density the pictures drawn for it are loaded.
     connect(windowHandle(), &QWindow::screenChanged, this, [this] { ReloadPictures(); });
-    if (tapeAction_->isChecked()) {
+    if (tapeAction_->isChecked() && Tape()) {
         tape_->show();
         // The tape stands beside the calculator; the keyboard stays with the
         // calculator, as when the tape is shown before it.
@@ -269,17 +296,31 @@ void CalculatorWindow::PlaceOnScreen() {
 int CalculatorWindow::PictureRatio() const { return devicePixelRatioF() > 1 ? 2 : 1; }
 
 QPixmap CalculatorWindow::LoadPicture(const std::string& name) const {
+    // Start-up shows the first picture, the model's and the sizes' in turn;
+    // each is read from its file once.
+    if (startPictures_) {
+        // Program files are found without regard to case (K217_Medium.jpg is
+        // K217_medium.jpg).
+        const std::string key = QString::fromStdString(name).toLower().toStdString();
+        const auto found = startPictures_->find(key);
+        if (found != startPictures_->end()) return found->second;
+        return (*startPictures_)[key] = ReadPicture(name);
+    }
+    return ReadPicture(name);
+}
+
+QPixmap CalculatorWindow::ReadPicture(const std::string& name) const {
     // The picture drawn for a high-density screen when there is one; keys and
     // captions stay sharp and the layout keeps its pixels.
     const int ratio = PictureRatio();
     if (ratio > 1) {
-        QPixmap dense(ProgramFile(setup_.programFolder, QString::fromStdString(AtRatio(name, ratio))));
+        QPixmap dense = PictureFromFile(ProgramFile(setup_.programFolder, QString::fromStdString(AtRatio(name, ratio))));
         if (!dense.isNull()) {
             dense.setDevicePixelRatio(ratio);
             return dense;
         }
     }
-    QPixmap picture(ProgramFile(setup_.programFolder, QString::fromStdString(name)));
+    QPixmap picture = PictureFromFile(ProgramFile(setup_.programFolder, QString::fromStdString(name)));
     picture.setDevicePixelRatio(1);
     return picture;
 }
@@ -365,7 +406,11 @@ void CalculatorWindow::PressFromPad(KeyIndex key) {
     if (ended_ || gbClosing_) return;
     calculator::PressKey(key);
     if (calculator::InputWaiting()) platform_.EndWait();
+    // A paste held back until this key was done has run now.
+    ShowHeldFields();
 }
+
+bool CalculatorWindow::PasteRunning() const { return calculator::Pasting(); }
 
 void CalculatorWindow::TypeCharacter(int code) {
     for (KeyIndex key : KeysForTypedChar(code, trig_)) PressFromPad(key);

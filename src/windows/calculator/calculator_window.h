@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -120,7 +121,9 @@ public:
     QAction* HotKeysAction() const { return hotKeysAction_; }
     QAction* AlwaysOnTopAction() const { return topAction_; }
     QAction* TapeAction() const { return tapeAction_; }
-    TapeWindow* Tape() const { return tape_.get(); }
+    // The tape window, made when it is first needed (shown, printed or asked
+    // for): the calculator starts without it.
+    TapeWindow* Tape();
     // The follow timer that puts the tape beside a moved calculator; it runs
     // once the window has started.
     const QTimer* FollowTimer() const { return followTimer_; }
@@ -149,6 +152,7 @@ private:
     // at twice the layout's pixels on a screen of more than one device pixel
     // per pixel, else the one of the layout's pixels; null when missing.
     QPixmap LoadPicture(const std::string& name) const;
+    QPixmap ReadPicture(const std::string& name) const;
     int PictureRatio() const;
     void ShowPhoto(const QPixmap& picture);
     void ReloadPictures();
@@ -164,6 +168,13 @@ private:
     void LoadIndicatorPictures(const SizeLayout& layout);
     // The main digits as the window shows them: upper-cased with Arial.
     QString ShownMain(const std::string& main) const;
+    // One display field onto its overlay; the fonts and the spoken reading
+    // are brought up to date after it.
+    void ShowField(int field, const std::string& text);
+    // The engine is replaying a paste.
+    bool PasteRunning() const;
+    // Mirrors the fields held back while a paste ran.
+    void ShowHeldFields();
     void ShowMain();
     bool MainOverlayEmpty() const;
     std::optional<std::string> ReadWindowSetting(const std::string& key);
@@ -206,6 +217,8 @@ private:
     QPointer<QWidget> about_;
 
     int size_ = 1;
+    // The pictures read while the window starts, by name.
+    mutable std::optional<std::map<std::string, QPixmap>> startPictures_;
     bool trig_ = false;
     bool calculatorFont_ = false;
     bool fontsMissing_ = false;   // a display face could not be set: Arial for the rest of the run
@@ -213,6 +226,8 @@ private:
     bool ended_ = false;
     std::array<QString, 4> faces_;   // the face of each overlay
     std::string mainDigits_;         // the engine's main field as last mirrored
+    std::array<std::optional<std::string>, 4> heldFields_;   // fields a running paste has shown
+    bool heldFlush_ = false;         // ShowHeldFields is due
 };
 
 }  // namespace jl

@@ -1,7 +1,5 @@
 #include "windows/calculator/captions.h"
 
-#include <QRegularExpression>
-
 #include <array>
 #include <utility>
 
@@ -24,8 +22,14 @@ bool IsBackspaceCaption(const std::string& tableCaption) { return tableCaption.r
 QString PrintedCaption(const std::string& tableCaption) {
     if (IsBackspaceCaption(tableCaption)) return {};
     QString text = QString::fromLatin1(tableCaption.c_str());
-    static const QRegularExpression hint(QStringLiteral("\\s*\\(&.\\)$"));
-    text.remove(hint);
+    // A hot key named after the caption, "Rise (&G)", goes with the blanks
+    // before it.
+    const qsizetype n = text.size();
+    if (n >= 4 && text[n - 4] == QLatin1Char('(') && text[n - 3] == QLatin1Char('&') &&
+        text[n - 1] == QLatin1Char(')')) {
+        text.chop(4);
+        while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
+    }
     text.remove(QLatin1Char('&'));
     for (const auto& [sign, printed] : kPrintedSigns) {
         if (text == QLatin1String(sign)) return QString::fromUtf16(printed);

@@ -178,27 +178,28 @@ void CalculatorWindow::PasteCommand() {
     // Characters outside Latin-1 cannot be keys; the paste skips them.
     calculator::Paste(QGuiApplication::clipboard()->text().toLatin1().toStdString());
     if (calculator::InputWaiting()) platform_.EndWait();
+    ShowHeldFields();
 }
 
 void CalculatorWindow::AlwaysOnTopCommand() {
     const bool onTop = !(windowFlags() & Qt::WindowStaysOnTopHint);
     topAction_->setChecked(onTop);
     calculator::WriteBoolSetting("AlwaysOnTop", onTop);
-    const bool shown = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    if (shown) show();
+    // In place: the window keeps its native window and its place, and the
+    // tape beside it stays in line.
+    SetTopmost(this, onTop);
 }
 
 void CalculatorWindow::TapeCommand() {
     const bool shown = tapeAction_->isChecked();
     calculator::WriteBoolSetting("ViewTape", shown);
     // Before the calculator window is first shown the tape waits for it.
-    if (!tape_ || (shown && !isVisible())) return;
-    tape_->setVisible(shown);
+    if ((shown && !isVisible()) || (!shown && !tape_)) return;
+    if (TapeWindow* tape = Tape()) tape->setVisible(shown);
 }
 
 void CalculatorWindow::PrintTapeCommand() {
-    if (tape_) tape_->PrintTape();
+    if (TapeWindow* tape = Tape()) tape->PrintTape();
 }
 
 void CalculatorWindow::HotKeyCommand() {

@@ -1,8 +1,10 @@
 // The display mirror of the calculator window: the engine's four fields on
 // the overlays, the stacked fraction, the display faces and the indicators.
 #include <QFontDatabase>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
+#include <QTimer>
 
 #include <cmath>
 
@@ -18,7 +20,15 @@ const char* const kArialTwin = "Liberation Sans";   // Arial's metric twin
 constexpr char kExpMinusMark = '\xAF';
 constexpr int kPixelsPerFactor = 20;
 
-bool FaceInstalled(const QString& face) { return face == QLatin1String(kArial) || QFontDatabase::hasFamily(face); }
+// Asking the font database lists every family; the answer is kept for the
+// run (the display mirror asks after every key).
+bool FaceInstalled(const QString& face) {
+    if (face == QLatin1String(kArial)) return true;
+    static QHash<QString, bool> known;
+    const auto found = known.constFind(face);
+    if (found != known.constEnd()) return *found;
+    return known[face] = QFontDatabase::hasFamily(face);
+}
 
 }  // namespace
 
@@ -50,6 +60,37 @@ void CalculatorWindow::ShowMain() {
 bool CalculatorWindow::MainOverlayEmpty() const { return overlays_[kOverlayMain]->text().isEmpty(); }
 
 void CalculatorWindow::MirrorDisplay(int field, const std::string& text) {
+    if (field < 0 || field >= static_cast<int>(heldFields_.size())) return;
+    if (PasteRunning()) {
+        // A paste presses a key for every character; the glass shows where
+        // it ends, mirrored once (ShowHeldFields), not every step on the way.
+        heldFields_[static_cast<size_t>(field)] = text;
+        if (!heldFlush_) {
+            heldFlush_ = true;
+            QTimer::singleShot(0, this, [this] { ShowHeldFields(); });
+        }
+        return;
+    }
+    ShowField(field, text);
+    FixFont();
+    SpeakDisplay();
+}
+
+void CalculatorWindow::ShowHeldFields() {
+    heldFlush_ = false;
+    bool shown = false;
+    for (size_t field = 0; field < heldFields_.size(); ++field) {
+        if (!heldFields_[field]) continue;
+        ShowField(static_cast<int>(field), *heldFields_[field]);
+        heldFields_[field].reset();
+        shown = true;
+    }
+    if (!shown) return;
+    FixFont();
+    SpeakDisplay();
+}
+
+void CalculatorWindow::ShowField(int field, const std::string& text) {
     switch (field) {
         case 0:
             overlays_[kOverlayLeftWord]->setText(QString::fromLatin1(text.c_str()));
@@ -74,8 +115,6 @@ void CalculatorWindow::MirrorDisplay(int field, const std::string& text) {
         default:
             return;
     }
-    FixFont();
-    SpeakDisplay();
 }
 
 void CalculatorWindow::SpeakDisplay() {

@@ -28,7 +28,11 @@ void OpenUserGuide(const DialogHost& host) {
     }
 }
 
-void OpenSoftwareHelp(const DialogHost& host) { ShellOpen(host.shell, ProgramDocument(host, kHelpPageFile)); }
+void OpenSoftwareHelp(const DialogHost& host) {
+    if (ShellFailed(ShellOpen(host.shell, ProgramDocument(host, kHelpPageFile)))) {
+        ReportFailure(host, "Help page could not be opened.");
+    }
+}
 
 QUrl FeedbackAddress() {
     QUrl address(QString::fromUtf8(maker::kFeedbackHost));

@@ -12,7 +12,8 @@ inline const char* const kUserGuideFile = "UGK217E-G_P904.pdf";
 // "&User Guide": the user guide; "Please install Adobe Reader." when nothing
 // opens PDF documents, "User guide could not be opened." on any other failure.
 void OpenUserGuide(const DialogHost& host);
-// "&Software Help": the help page; nothing is reported.
+// "&Software Help": the help page; "Help page could not be opened." when it
+// is missing, nothing opens web pages or the desktop could not start it.
 void OpenSoftwareHelp(const DialogHost& host);
 // "&Feedback": the product-review page; "Feedback form could not be opened."
 void OpenFeedback(const DialogHost& host);

@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -66,6 +67,8 @@ QStringList AboutWindow::AboutLines() {
 }
 
 AboutWindow::AboutWindow(const DialogHost& host) : QWidget(host.calculator, Qt::Dialog), host_(host) {
+    // Its message boxes stand in front of it, not of the calculator it hides.
+    host_.prompts = host.prompts.Over(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("About Joistline Pro Software "));
@@ -105,6 +108,27 @@ AboutWindow::AboutWindow(const DialogHost& host) : QWidget(host.calculator, Qt::
 
     SetTopmost(this, true);
     text_->setPlainText(AboutLines().join(QLatin1Char('\n')));
+}
+
+void AboutWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    FitText();
+}
+
+void AboutWindow::FitText() {
+    // The box grows until its text needs no scroll bar, down to the OK
+    // button at most; text still taller is set smaller until it fits. The
+    // text box's own reckoning decides, so it is asked once it is shown.
+    const int room = ok_->y() - kText.top() - 4;
+    QScrollBar* bar = text_->verticalScrollBar();
+    for (;;) {
+        while (bar->maximum() > 0 && text_->height() < room) text_->resize(text_->width(), text_->height() + 1);
+        QFont font = text_->font();
+        if (bar->maximum() == 0 || font.pointSizeF() <= 4) return;
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        text_->setFont(font);
+        text_->resize(kText.size());
+    }
 }
 
 void AboutWindow::OpenMakerLink() {

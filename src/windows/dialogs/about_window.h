@@ -35,7 +35,12 @@ public:
     QPlainTextEdit* Text() const { return text_; }
     QPushButton* OkButton() const { return ok_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void FitText();
+
     DialogHost host_;
     QLabel* link_ = nullptr;
     QPlainTextEdit* text_ = nullptr;

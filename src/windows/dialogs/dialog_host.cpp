@@ -2,16 +2,11 @@
 
 #include <QWidget>
 
+#include "windows/common/window_stacking.h"
+
 namespace jl {
 
-void SetTopmost(QWidget* window, bool onTop) {
-    if (!window || !window->isWindow()) return;
-    if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop) return;
-    const bool shown = window->isVisible();
-    // Changing the flag hides a shown window; it is shown again where it was.
-    window->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    if (shown) window->show();
-}
+void SetTopmost(QWidget* window, bool onTop) { KeepOnTop(window, onTop); }
 
 void ReapplyAlwaysOnTop(const DialogHost& host) {
     if (host.alwaysOnTop && host.alwaysOnTop()) SetTopmost(host.calculator, true);

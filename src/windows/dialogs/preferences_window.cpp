@@ -19,6 +19,8 @@ constexpr int kBelowPage = 500;
 }  // namespace
 
 PreferencesWindow::PreferencesWindow(const DialogHost& host) : QWidget(host.calculator, Qt::Dialog), host_(host) {
+    // The pages' questions stand in front of this window.
+    host_.prompts = host.prompts.Over(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QString::fromLatin1(calculator::kProgramTitle));

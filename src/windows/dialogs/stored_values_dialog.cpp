@@ -54,6 +54,7 @@ bool HasUnitList(StoredRow kind) { return kind == StoredRow::kLength || kind == 
 
 StoredValuesDialog::StoredValuesDialog(const DialogHost& host)
     : QWidget(host.calculator, Qt::Dialog), host_(host), trig_(calculator::Model() == "K394"), values_(calculator::StoredValues()) {
+    host_.prompts = host.prompts.Over(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QString::fromLatin1(calculator::kProgramTitle));

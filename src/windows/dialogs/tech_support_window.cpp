@@ -31,6 +31,8 @@ QLabel* Text(QWidget* parent, const QString& text, QPoint at) {
 }  // namespace
 
 TechSupportWindow::TechSupportWindow(const DialogHost& host) : QWidget(host.calculator, Qt::Dialog), host_(host) {
+    // Its message boxes stand in front of it, not of the calculator it hides.
+    host_.prompts = host.prompts.Over(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QString::fromUtf8(maker::kName) + QStringLiteral(" Technical Support"));

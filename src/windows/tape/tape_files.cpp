@@ -17,6 +17,7 @@
 #include "platform/file_io.h"
 #include "engine/calculator.h"
 #include "windows/common/latin1_text.h"
+#include "windows/common/window_prompts.h"
 #include "windows/dialogs/dialog_host.h"
 #include "windows/tape/tape_window.h"
 
@@ -168,9 +169,16 @@ std::unique_ptr<QPrinter> DefaultPrinter() {
 }
 
 QString ChooseTapeFile(QWidget* owner, bool save, const QString& title, const QString& folder, const QString& filter) {
-    // The save dialog asks before an existing file is replaced.
-    return save ? QFileDialog::getSaveFileName(owner, title, folder, filter)
-                : QFileDialog::getOpenFileName(owner, title, folder, filter);
+    QFileDialog dialog(nullptr, title, folder, filter);
+    StandInFront(&dialog, owner);
+    // The desktop's own dialog runs outside the program and cannot be kept
+    // in front of a window that is kept on top; the program's own can.
+    if (dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint)) dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // The save dialog asks before an existing file is replaced (its default).
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().constFirst();
 }
 
 void TapeWindow::PrintTape() {
@@ -213,8 +221,14 @@ void TapeWindow::LoadTape() {
         BusyPointer busy;
         std::string bytes;
         if (ReadWholeFile(PathText(path), bytes, error, kLargestTapeFile)) {
+            // The grid hears of the loaded rows at once (ShowWholeTape), not
+            // of every row and cell on the way.
+            TapeView* view = platform_.CurrentTapeView();
+            platform_.SetTapeView(nullptr);
             load = calculator::LoadTape(bytes);
+            platform_.SetTapeView(view);
             error = load.error;
+            if (load.loaded && view == this) ShowWholeTape();
         }
     }
     if (!load.loaded) {

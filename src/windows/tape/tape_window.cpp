@@ -5,12 +5,15 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QHash>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QStandardPaths>
 #include <QRegularExpression>
 #include <QTextCursor>
@@ -67,6 +70,8 @@ TapeWindow::TapeWindow(QtPlatform& platform, TapeWindowSetup setup)
     BuildMenus();
     KeepHeight();
     Load();
+    // The window may be opened on a tape that already has rows.
+    if (model_->rowCount() > 1) ShowWholeTape();
 }
 
 TapeWindow::~TapeWindow() = default;
@@ -229,8 +234,25 @@ void TapeWindow::ApplyWidth(int width) {
     PlaceButtons();
 }
 
+int TapeWindow::ColumnsWidth() const {
+    int width = 0;
+    for (int c = 0; c < 4; ++c) width += grid_->columnWidth(c);
+    return width;
+}
+
 void TapeWindow::PlaceGrid() {
-    grid_->setGeometry(TwipsToPx(kGridLeft), TwipsToPx(gridTop_), TwipsToPx(gridWidth_), TwipsToPx(gridHeight_));
+    int top = TwipsToPx(gridTop_);
+    int height = TwipsToPx(gridHeight_);
+    // While the grid grows, a horizontal scroll bar (columns wider than the
+    // grid) is added above its rows instead of covering the bottom one, so
+    // the grid never needs a vertical bar before it has reached its full
+    // height.
+    if (gridHeight_ < kGridMaxHeight && ColumnsWidth() > TwipsToPx(gridWidth_)) {
+        const int bar = grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid_->horizontalScrollBar());
+        top -= bar;
+        height += bar;
+    }
+    grid_->setGeometry(TwipsToPx(kGridLeft), top, TwipsToPx(gridWidth_), height);
 }
 
 void TapeWindow::PlaceButtons() {
@@ -261,9 +283,48 @@ void TapeWindow::CellChanged(long row, int column) {
 
 void TapeWindow::FitColumn(long row, int column) {
     const QString text = TrimBlanks(FromLatin1(calculator::TapeCell(static_cast<size_t>(row), column)));
+    FitColumnTo(column, cellPainter_->TextWidth(text, grid_->font()));
+}
+
+void TapeWindow::ShowWholeTape() {
+    // What the notices of every row and cell would have done, at once: the
+    // grid cleared and told of every row, grown as it grows a row at a time,
+    // each column fitted to its widest text, the newest row in view.
+    Cleared();
+    const long rows = model_->rowCount();
+    for (long row = 1; row < rows && gridHeight_ < kGridMaxHeight; ++row) {
+        gridTop_ -= kRowHeight;
+        gridHeight_ = static_cast<int>(kRowHeight * (row + 1));
+    }
+    const QFont font = grid_->font();
+    for (int column = 0; column < 4; ++column) {
+        // Texts met before are not measured again: a tape repeats itself.
+        QHash<QByteArray, double> measured;
+        double widest = -1;
+        for (long row = 0; row < rows; ++row) {
+            const std::string& cell = calculator::TapeCell(static_cast<size_t>(row), column);
+            if (cell.empty()) continue;
+            const QByteArray key = QByteArray::fromRawData(cell.data(), static_cast<qsizetype>(cell.size()));
+            auto found = measured.constFind(key);
+            if (found == measured.constEnd()) {
+                const QString text = TrimBlanks(FromLatin1(cell));
+                found = measured.insert(QByteArray(cell.data(), static_cast<qsizetype>(cell.size())),
+                                        cellPainter_->TextWidth(text, font));
+            }
+            widest = std::max(widest, *found);
+        }
+        if (widest >= 0) FitColumnTo(column, widest);
+    }
+    PlaceGrid();
+    const QModelIndex newest = model_->index(static_cast<int>(rows - 1), 0);
+    grid_->selectionModel()->setCurrentIndex(newest, QItemSelectionModel::NoUpdate);
+    if (gridHeight_ / kRowHeight < rows) grid_->scrollToBottom();
+}
+
+void TapeWindow::FitColumnTo(int column, double textWidth) {
     // A cell of millions of characters is millions of pixels wide: the width
     // is reckoned in a wide type and a column grows no wider than its widest.
-    const double wanted = cellPainter_->TextWidth(text, grid_->font()) * kTwipsPerPixel + kFitMargin;
+    const double wanted = textWidth * kTwipsPerPixel + kFitMargin;
     const int width = static_cast<int>(std::min(wanted, static_cast<double>(kWidestColumn)));
     int& limit = limits_[static_cast<size_t>(column)];
     if (width <= limit) return;
@@ -277,7 +338,11 @@ void TapeWindow::FitColumn(long row, int column) {
 void TapeWindow::Cleared() {
     model_->Cleared();
     gridTop_ = kGridStartTop;
-    gridWidth_ = kGridStartWidth;
+    // The grid takes the width the window gives it, and keeps room for its
+    // columns: they keep their widths until the next resize, and a grid
+    // narrower than they are would show a scroll bar on an empty tape.
+    gridWidth_ = std::max(lastWidth_ > 0 ? lastWidth_ - kWidthBesideGrid : kGridStartWidth,
+                          ColumnsWidth() * kTwipsPerPixel);
     grid_->selectionModel()->setCurrentIndex(model_->index(0, 0), QItemSelectionModel::NoUpdate);
     gridHeight_ = kRowHeight;
     PlaceGrid();

@@ -109,8 +109,16 @@ private:
     void Load();
     void ResetTapeWidths();
     void FitColumn(long row, int column);
+    // Widens the column for a text of the given width in pixels when it
+    // passes the column's limit.
+    void FitColumnTo(int column, double textWidth);
+    // Brings the grid up to date with the whole tape at once, as if it had
+    // heard of every row and cell from an empty tape: for a tape loaded while
+    // the grid heard nothing, and for a window opened on a tape with rows.
+    void ShowWholeTape();
     void ApplyWidth(int widthTwips);
     void PlaceGrid();
+    int ColumnsWidth() const;   // pixels
     void PlaceButtons();
     void SetGridlines(bool shown);
     void CompanyChanged();

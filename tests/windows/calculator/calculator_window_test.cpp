@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "machine/state.h"
+#include "try_expect.h"
 #include "window_fixture.h"
 #include "windows/calculator/hot_key_marks.h"
 #include "windows/calculator/layout.h"
@@ -210,6 +211,45 @@ TEST_F(WindowTest, ADamagedSettingsFileNeverStopsTheWindow) {
     ASSERT_TRUE(Start());
     Click({kDigit4, kDigit2});
     EXPECT_EQ(Trimmed(kOverlayMain), "42");
+}
+
+TEST_F(WindowTest, AnUnwritableSettingsFileIsReportedOnceAndTheValuesStayInEffect) {
+    // Files that cannot be written even by the superuser.
+    const QString blocker = QDir(folder.path()).filePath(QStringLiteral("blocked"));
+    QFile plain(blocker);
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString asFolder = QDir(folder.path()).filePath(QStringLiteral("folder.ini"));
+    ASSERT_TRUE(QDir().mkpath(asFolder));
+    const std::pair<QString, QString> cases[] = {
+        {blocker + QStringLiteral("/s.ini"), blocker + QStringLiteral(" is not a folder")},
+        {asFolder, QStringLiteral("it is a folder")},
+    };
+    for (const auto& [file, reason] : cases) {
+        SCOPED_TRACE(file.toStdString());
+        settingsFile = file;
+        errors.clear();
+        window.reset();
+        ASSERT_TRUE(Start());
+        JL_TRY_EXPECT_EQ(errors.size(), size_t{1});
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Joistline Pro for Windows | The settings could not be saved to ") +
+                                         file + QStringLiteral(": ") + reason + QLatin1Char('.')))
+            << errors[0].toStdString();
+
+        // Once a run: later changes go on quietly, and hold for the run.
+        Click({kDigit7});
+        EXPECT_EQ(Trimmed(kOverlayMain), "7");
+        window->ApplySize(2);
+        window->ModelCommand(true);
+        window->AlwaysOnTopCommand();
+        QTest::qWait(20);
+        EXPECT_EQ(platform->ReadSetting("", "Settings", "Size"), "2");
+        EXPECT_EQ(platform->ReadSetting("", "Settings", "Calc"), "K394");
+        EXPECT_FALSE(platform->SyncSettings());
+        EXPECT_TRUE(window->close());
+        EXPECT_EQ(errors.size(), 1u);
+    }
 }
 
 TEST_F(WindowTest, ASettingsFileFarBeyondAnyRealSizeIsSetAsideAndTheUserToldOnce) {

@@ -17,6 +17,7 @@ TEST(PrintedCaptions, DropTheHotKeyMarksAndPrintTheSigns) {
         {"Rise (&G)", u"Rise"}, {"&Pitch", u"Pitch"}, {"On/&C", u"On/C"},      {"Sin (&$)", u"Sin"},
         {"Cos (&?)", u"Cos"},   {"&*", u"\u00D7"},    {"&/", u"\u00F7"},       {"&-", u"\u2212"},
         {"&\\", u"/"},          {"&%", u"%"},         {"Off (&Z)", u"Off"},    {"Inc&h", u"Inch"},
+        {"Miter(&T)", u"Miter"}, {"Jack \t (&J)", u"Jack"}, {"(&G)", u""},      {"Stair (&S", u"Stair (S"},
     };
     for (const auto& [table, printed] : cases) {
         EXPECT_EQ(PrintedCaption(table), QString::fromUtf16(printed)) << table;

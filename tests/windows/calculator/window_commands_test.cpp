@@ -1,12 +1,20 @@
 // The menu commands: model, reset, copy and paste, hot keys, always on top,
 // closing; and the text Copy makes.
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QProcess>
+#include <QTimer>
+#include <QWindow>
+
+#include <string>
+#include <vector>
 
 #include "machine/state.h"
+#include "try_expect.h"
 #include "window_fixture.h"
 #include "engine/calculator.h"
 
@@ -62,6 +70,38 @@ TEST_F(WindowTest, CopyOfTwelveAndThreeQuartersPastesBack) {
     EXPECT_EQ(Shown(kOverlayFraction), " 3\n--\n 4");
 }
 
+// A paste mirrors the display once, where it ends: the glass, the exponent
+// mark and the spoken reading are those the same value leaves when clicked,
+// in either font, also for a paste held back by a message pause.
+TEST_F(WindowTest, APasteShowsTheDisplayItsKeysLeaveInEitherFont) {
+    ASSERT_TRUE(Start());
+    auto glass = [this] {
+        return std::vector<std::string>{Shown(kOverlayLeftWord), Shown(kOverlayMain), Shown(kOverlayFraction),
+                                        Shown(kOverlayAnnunciators),
+                                        window->Overlay(kOverlayMain)->accessibleName().toStdString(),
+                                        window->ExpMinusIndicator()->isVisibleTo(window.get()) ? "exp-" : ""};
+    };
+    QGuiApplication::clipboard()->setText(QStringLiteral("12 3/4 + 1/2 +  5 1/8"));
+    for (const int font : {0, 1}) {
+        SCOPED_TRACE(font);
+        window->FontCommand(font);
+        // The paste keys the values only; the last is 5 Inch 1 / 8.
+        Click({kOnClear, kOnClear, kDigit5, kInchKey, kDigit1, kFractionBar, kDigit8});
+        const auto clicked = glass();
+        EXPECT_EQ(clicked[4], "5 1/8 INCH");
+        Click({kOnClear, kOnClear});
+        window->PasteCommand();
+        EXPECT_EQ(glass(), clicked);
+
+        // Pasted during the all-clear message: it runs, and shows, once the
+        // key is done.
+        Click({kOnClear, kOnClear});
+        QTimer::singleShot(50, window.get(), [this] { window->PasteCommand(); });
+        Click({kConv, kMultiply});
+        EXPECT_EQ(glass(), clicked);
+    }
+}
+
 TEST_F(WindowTest, ResetAsksAndWritesTheMemoryWhateverTheAnswer) {
     ASSERT_TRUE(Start());
     Click({kDigit5, kMemoryPlus});
@@ -86,15 +126,55 @@ TEST_F(WindowTest, ClosingWritesTheMemoryAsZero) {
     EXPECT_EQ(Stored("eMemoryCount-K217"), "0");
 }
 
-TEST_F(WindowTest, AlwaysOnTopIsTheWindowSystemsHintAndASetting) {
+// Whether the X11 window manager keeps the window above the others.
+bool WindowManagerKeepsAbove(WId id) {
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(id), QStringLiteral("_NET_WM_STATE")});
+    if (!xprop.waitForFinished(5000)) return false;
+    return QString::fromLatin1(xprop.readAllStandardOutput()).contains(QStringLiteral("_NET_WM_STATE_ABOVE"));
+}
+
+// Always on Top, and Preferences taking it away and giving it back, change
+// the stacking of the window in place: the same native window, shown all
+// along, where it was, with the tape window's top in line with it. Only a
+// real window system builds native windows anew: the test also runs under
+// scripts/under-x11.
+TEST_F(WindowTest, AlwaysOnTopIsTheWindowSystemsHintAndASettingChangedInPlace) {
+    Preset("ViewTape", "True");
     ASSERT_TRUE(Start());
-    window->AlwaysOnTopAction()->trigger();
-    EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(Stored("AlwaysOnTop"), "True");
-    EXPECT_TRUE(window->isVisible());
-    window->AlwaysOnTopAction()->trigger();
-    EXPECT_FALSE(window->windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(Stored("AlwaysOnTop"), "False");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const QWindow* native = window->windowHandle();
+    const WId id = window->winId();
+    const QRect place = window->frameGeometry();
+    auto expectInPlace = [&](bool onTop) {
+        EXPECT_EQ(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop);
+        EXPECT_EQ(window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), onTop);
+        EXPECT_EQ(window->windowHandle(), native);
+        EXPECT_EQ(window->winId(), id);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(window->windowHandle()->isVisible());
+        QApplication::processEvents();
+        EXPECT_EQ(window->frameGeometry(), place);
+        EXPECT_EQ(window->Tape()->frameGeometry().top(), window->frameGeometry().top());
+        // On X11 (scripts/under-x11) the window manager holds the state.
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+            JL_TRY_EXPECT_EQ(WindowManagerKeepsAbove(id), onTop);
+        }
+    };
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        window->AlwaysOnTopAction()->trigger();
+        const bool onTop = i % 2 == 0;
+        EXPECT_EQ(Stored("AlwaysOnTop"), onTop ? "True" : "False");
+        expectInPlace(onTop);
+    }
+    window->ShowPreferences();
+    expectInPlace(false);
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top != window.get() && top != window->Tape() && top->isVisible()) top->close();
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    expectInPlace(true);
 }
 
 TEST_F(WindowTest, AWindowWithoutMaximizeButtonPlacedLeftOfTheMiddle) {

@@ -6,11 +6,14 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextCursor>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
 
 #include "dialog_fixture.h"
+#include "front_dialog.h"
 #include "windows/dialogs/about_window.h"
 #include "windows/common/help_commands.h"
 #include "windows/common/maker_details.h"
@@ -38,6 +41,13 @@ TEST_F(InformationWindowsTest, AboutShowsTheVersionOnTopAndLeavesTheCalculatorAs
     EXPECT_TRUE(lines[7].startsWith(QStringLiteral("For technical assistance, please contact the Technical Support "
                                                     "Department at ")));
     EXPECT_TRUE(about->Text()->isReadOnly());
+    // The text fits its box: no scroll bar, the last line in view.
+    QApplication::processEvents();
+    EXPECT_FALSE(about->Text()->verticalScrollBar()->isVisible());
+    QTextCursor end(about->Text()->document());
+    end.movePosition(QTextCursor::End);
+    EXPECT_LE(about->Text()->cursorRect(end).bottom(), about->Text()->viewport()->height());
+    EXPECT_LE(about->Text()->geometry().bottom(), about->OkButton()->y());
     // The OK button is centred.
     EXPECT_EQ(about->OkButton()->x(), 210 - about->OkButton()->width() / 2);
 
@@ -90,6 +100,45 @@ TEST_F(InformationWindowsTest, TechnicalSupportLinksAndClosingReappliesAlwaysOnT
     EXPECT_TRUE(CalculatorOnTop());
 }
 
+// With no browser or mail program, every link of the information windows
+// reports in a box in front of its own window, kept on top as that window
+// is: behind it, the box would hold the whole program unseen.
+TEST_F(InformationWindowsTest, LinkFailuresStandInFrontOfTheirWindow) {
+    host.prompts = WindowPrompts::MessageBoxes(calculator.get());
+    application = QString();
+    QPointer<AboutWindow> about = new AboutWindow(host);
+    QPointer<TechSupportWindow> support = new TechSupportWindow(host);
+    const std::pair<QWidget*, std::function<void()>> links[] = {
+        {about, [&] { about->OpenMakerLink(); }},
+        {support, [&] { support->OpenWebLink(); }},
+        {support, [&] { support->OpenEmailLink(); }},
+    };
+    for (const auto& [window, follow] : links) {
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        window->show();
+        const FrontDialog box = DialogOf(follow);
+        ASSERT_TRUE(box.shown);
+        EXPECT_STREQ(box.className, "QMessageBox");
+        EXPECT_EQ(box.ownerWindow, window);
+        EXPECT_TRUE(box.onTop);
+        EXPECT_TRUE(box.modal);
+    }
+    about->close();
+    support->close();
+    Settle();
+
+    // A box of the calculator itself stands on top only while one of the
+    // program's windows is.
+    for (const bool onTop : {false, true}) {
+        calculator->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+        calculator->show();
+        const FrontDialog box = DialogOf([&] { OpenFeedback(host); });
+        ASSERT_TRUE(box.shown);
+        EXPECT_EQ(box.ownerWindow, calculator.get());
+        EXPECT_EQ(box.onTop, onTop);
+    }
+}
+
 class HelpCommandsTest : public DialogTest {
 protected:
     void SetUp() override {
@@ -139,15 +188,42 @@ TEST_F(HelpCommandsTest, UserGuideReportsAMissingReaderAndAnyOtherFailure) {
     EXPECT_EQ(askedTypes.first(), QStringLiteral("application/pdf"));
 }
 
-TEST_F(HelpCommandsTest, HelpPageFeedbackAndReaderPage) {
-    Place(kHelpPageFile);
-    OpenSoftwareHelp(host);
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(askedTypes.last(), QStringLiteral("text/html"));
-    // The help page reports nothing, even when it cannot be opened.
+TEST_F(HelpCommandsTest, HelpPageReportsEveryFailure) {
+    struct Case {
+        bool present;
+        std::optional<QString> application;   // nothing: the desktop cannot be asked
+        bool opens;
+        bool fails;
+    };
+    const Case cases[] = {
+        {true, QStringLiteral("browser.desktop"), true, false},
+        {true, std::nullopt, true, false},
+        {true, QString(), true, true},   // no browser is set
+        {true, QStringLiteral("browser.desktop"), false, true},
+        {false, QStringLiteral("browser.desktop"), true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.present << " " << c.application.value_or(QStringLiteral("<none>")).toStdString()
+                                          << " " << c.opens);
+        QFile::remove(QDir(folder.path()).filePath(QString::fromLatin1(kHelpPageFile)));
+        if (c.present) Place(kHelpPageFile);
+        application = c.application;
+        opens = c.opens;
+        errors.clear();
+        opened.clear();
+        OpenSoftwareHelp(host);
+        if (c.fails) {
+            EXPECT_EQ(errors, QStringList{QStringLiteral("Error | Help page could not be opened.")});
+        } else {
+            EXPECT_TRUE(errors.isEmpty());
+            ASSERT_EQ(opened.size(), 1u);
+            EXPECT_EQ(askedTypes.last(), QStringLiteral("text/html"));
+        }
+    }
+}
+
+TEST_F(HelpCommandsTest, FeedbackAndReaderPage) {
     opens = false;
-    OpenSoftwareHelp(host);
-    EXPECT_TRUE(errors.isEmpty());
 
     const QUrl feedback = FeedbackAddress();
     EXPECT_EQ(feedback.path(), QStringLiteral("/prodreview/"));

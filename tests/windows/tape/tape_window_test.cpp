@@ -22,6 +22,7 @@
 #include <sys/resource.h>
 
 #include "tape/tape.h"
+#include "front_dialog.h"
 #include "try_expect.h"
 #include "window_fixture.h"
 #include "windows/tape/tape_grid.h"
@@ -122,19 +123,66 @@ TEST_F(TapeWindowTest, AGridThatHasNotStoppedGrowingShowsEveryRowWithoutScrollBa
     EXPECT_TRUE(grid->viewport()->rect().contains(grid->visualRect(grid->model()->index(0, 0))));
 }
 
-TEST_F(WindowTest, TheTapeWindowsQuestionsStandOverTheTapeWindow) {
+// A Clear Tape in a window kept wider than its start (the columns widened
+// with it) keeps the grid as wide as its columns; a column wider than the grid gets a
+// horizontal bar above the rows, never a vertical one over them while the
+// grid still grows.
+TEST_F(TapeWindowTest, NoScrollBarAppearsWhileTheGridGrowsAndItsColumnsFit) {
+    ShowTape();
+    TapeGrid* grid = Tape().Grid();
+    auto expectEveryRowInView = [&](bool horizontalBar) {
+        QApplication::processEvents();
+        EXPECT_EQ(grid->horizontalScrollBar()->isVisible(), horizontalBar);
+        EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
+        const int rows = grid->model()->rowCount();
+        EXPECT_TRUE(grid->viewport()->rect().contains(grid->visualRect(grid->model()->index(0, 0))));
+        EXPECT_TRUE(grid->viewport()->rect().contains(grid->visualRect(grid->model()->index(rows - 1, 0))));
+    };
+    // A window the window system keeps wider than the tape's own width (as
+    // for a wide menu font): its columns widen with it and a clear cannot
+    // narrow it again.
+    Tape().setMinimumWidth(Tape().width() + 60);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        for (int i = 0; i < 5; ++i) Click({kDigit1, kPlus});
+        expectEveryRowInView(false);
+        Tape().ClearButton()->click();
+        expectEveryRowInView(false);
+        Click({kDigit2, kPlus});
+        expectEveryRowInView(false);
+    }
+    grid->setColumnWidth(kTapeLabel, grid->width());
+    for (int i = 0; i < 3; ++i) Click({kDigit1, kPlus});
+    expectEveryRowInView(true);
+}
+
+// The tape window's questions, errors and file dialogs stand in front of
+// it, and above every window while the calculator is kept on top.
+TEST_F(WindowTest, TheTapeWindowsBoxesAndFileDialogsStandInFrontOfIt) {
     realMessageBoxes = true;
     ASSERT_TRUE(Start());
     window->TapeAction()->trigger();
-    QWidget* owner = nullptr;
-    QTimer::singleShot(0, [&owner] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        owner = box->parentWidget();
-        box->button(QMessageBox::No)->click();
-    });
-    window->Tape()->ClearButton()->click();
-    EXPECT_EQ(owner, window->Tape());
+    TapeWindow* tape = window->Tape();
+    printerMissing = true;
+    for (const bool onTop : {false, true}) {
+        SCOPED_TRACE(onTop);
+        if (window->AlwaysOnTopAction()->isChecked() != onTop) window->AlwaysOnTopAction()->trigger();
+        const std::pair<const char*, std::function<void()>> commands[] = {
+            {"QMessageBox", [&] { tape->ClearButton()->click(); }},
+            {"QMessageBox", [&] { tape->PrintTape(); }},
+            {"QFileDialog", [&] { ChooseTapeFile(tape, true, QStringLiteral("Save Tape"), folder.path(), QString()); }},
+            {"QFileDialog", [&] { ChooseTapeFile(tape, false, QStringLiteral("Open Tape"), folder.path(), QString()); }},
+        };
+        for (const auto& [kind, command] : commands) {
+            SCOPED_TRACE(kind);
+            const FrontDialog dialog = DialogOf(command);
+            ASSERT_TRUE(dialog.shown);
+            EXPECT_STREQ(dialog.className, kind);
+            EXPECT_EQ(dialog.ownerWindow, tape);
+            EXPECT_EQ(dialog.onTop, onTop);
+            EXPECT_TRUE(dialog.modal);
+        }
+    }
 }
 
 TEST_F(TapeWindowTest, AWideCellWidensItsColumnAndTheGridAndAClearPutsTheLimitsBack) {
@@ -154,7 +202,10 @@ TEST_F(TapeWindowTest, AWideCellWidensItsColumnAndTheGridAndAClearPutsTheLimitsB
     for (int c = 0; c < 4; ++c) EXPECT_EQ(Tape().ColumnLimit(c), c < 2 ? 1150 : 950);
     EXPECT_EQ(Tape().ColumnWidth(kTapeLabel), limit);   // only scaled on the next resize
     EXPECT_EQ(Tape().GridTop(), 6480);
-    EXPECT_EQ(Tape().GridWidth(), 4055);
+    // As wide as the window gives, or as the columns kept.
+    int columns = 0;
+    for (int c = 0; c < 4; ++c) columns += Tape().Grid()->columnWidth(c);
+    EXPECT_EQ(Tape().GridWidth(), std::max(Tape().WindowWidth() - 400, columns * 15));
     EXPECT_EQ(Tape().GridHeight(), TapeWindow::kRowHeight);
 
     answerYes = false;
@@ -267,6 +318,60 @@ TEST_F(TapeWindowTest, SaveThenLoadGivesTheRowsBackWithTheCompanyDateAndClosingR
     EXPECT_EQ(Stored("CompanyInfo"), "Smith Framing");
 }
 
+// A loaded tape reaches the grid at once; the grid ends as the notices of
+// every row and cell, one at a time, leave it: grown, scrolled, columns
+// fitted to the widest text, the newest row current. A tape window made on a
+// tape with rows (it is made when first needed) starts the same.
+TEST_F(TapeWindowTest, ALoadedTapeLeavesTheGridAsItsRowsOneAtATimeWould) {
+    auto shape = [](TapeWindow& tape) {
+        QApplication::processEvents();
+        std::vector<int> grid = {tape.GridTop(), tape.GridHeight(), tape.GridWidth(),
+                                 tape.Grid()->model()->rowCount(), tape.Grid()->currentIndex().row(),
+                                 tape.Grid()->verticalScrollBar()->value()};
+        for (int c = 0; c < 4; ++c) {
+            grid.push_back(tape.ColumnLimit(c));
+            grid.push_back(tape.ColumnWidth(c));
+        }
+        return grid;
+    };
+    for (const int keys : {2, 30}) {
+        SCOPED_TRACE(keys);
+        // The close box empties the tape and sets the window as new.
+        ShowTape();
+        for (int i = 0; i < keys; ++i) Click({kDigit9, kDigit8, kDigit7, kDigit6, kDigit5, kPlus});
+        SetTapeCell(CurrentTapeRow(), kTapeLabel, "A LABEL FAR WIDER THAN ITS COLUMN");
+        SaveTo(Path("tape.txt"));
+        Tape().close();
+        ShowTape();
+        // A second window, made on the empty tape, hears of the load one
+        // notice at a time.
+        TapeWindowSetup setup;
+        setup.applicationName = "joistline-window-tests_231_big";
+        TapeWindow oneByOne(*platform, setup);
+        oneByOne.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&oneByOne));
+        chosenFile = Path("tape.txt");
+        Tape().LoadTape();
+        ASSERT_TRUE(errors.empty());
+        const std::vector<int> loaded = shape(Tape());
+        EXPECT_GT(loaded[3], keys);
+
+        TapeView& notices = oneByOne;
+        notices.Cleared();
+        for (long row = 1; row < loaded[3]; ++row) {
+            notices.RowAdded(row);
+            for (int c = 0; c < 4; ++c) notices.CellChanged(row, c);
+        }
+        EXPECT_EQ(loaded, shape(oneByOne));
+        // A window first opened on the loaded tape shows it the same.
+        TapeWindow fresh(*platform, setup);
+        fresh.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+        EXPECT_EQ(loaded, shape(fresh));
+        Tape().close();
+    }
+}
+
 TEST_F(TapeWindowTest, AColumnGrowsNoWiderThanItsWidestWhateverTheLengthOfItsText) {
     const struct {
         size_t length;
@@ -276,13 +381,17 @@ TEST_F(TapeWindowTest, AColumnGrowsNoWiderThanItsWidestWhateverTheLengthOfItsTex
         SCOPED_TRACE(c.length);
         ClearTape();
         GrowTape();
+        // The grid keeps its width across a clear; it grows by what the
+        // column grows.
+        const int gridBefore = Tape().GridWidth();
+        const int limitBefore = Tape().ColumnLimit(kTapeValue);
         SetTapeCell(CurrentTapeRow(), kTapeValue, std::string(c.length, '8'));
         const int limit = Tape().ColumnLimit(kTapeValue);
         EXPECT_GT(limit, 1150);
         EXPECT_EQ(limit == TapeWindow::kWidestColumn, c.widest) << limit;
         EXPECT_LE(limit, TapeWindow::kWidestColumn);
         EXPECT_EQ(Tape().ColumnWidth(kTapeValue), limit);
-        EXPECT_EQ(Tape().GridWidth(), 4055 + limit - 1150);
+        EXPECT_EQ(Tape().GridWidth(), gridBefore + limit - limitBefore);
         EXPECT_GT(Tape().Grid()->columnWidth(kTapeValue), 0);
     }
     ClearTape();
