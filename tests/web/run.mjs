@@ -292,8 +292,10 @@ test('offline: the page works from the service worker\'s cache with the server g
       await new Promise((done) => navigator.serviceWorker.addEventListener('controllerchange', done, { once: true }));
     }
   });
-  await new Promise((done) => server.close(done));
-  server.closeAllConnections?.();
+  // The server gone, its kept-alive connections with it.
+  const closed = new Promise((done) => server.close(done));
+  server.closeAllConnections();
+  await closed;
   await page.reload();
   await page.waitForSelector('body[data-ready="true"]', { timeout: 20000 });
   await click(page, keysOf('K217', ['3', '+', '4', '=']));
@@ -358,15 +360,22 @@ try {
     // Every test in a browser context of its own: its own storage and cache.
     const context = await browser.createBrowserContext();
     const started = performance.now();
+    let timer;
     try {
-      await body({ browser: context, url, server, scratch });
+      // A test that hangs fails after two minutes instead of stalling the run.
+      const limit = new Promise((_, reject) => {
+        timer = setTimeout(() => reject(new Error('no end after 120 s')), 120000);
+      });
+      await Promise.race([body({ browser: context, url, server, scratch }), limit]);
       console.log(`ok   ${name} (${((performance.now() - started) / 1000).toFixed(1)} s)`);
     } catch (error) {
       failures += 1;
       console.log(`FAIL ${name}\n     ${error.stack ?? error}`);
     } finally {
+      clearTimeout(timer);
       await context.close();
       if (server.listening) server.close();
+      server.closeAllConnections();
     }
   }
   const server = await serve();
