@@ -13,7 +13,7 @@ set(JOISTLINE_LAYERS
   "trade"              # the construction solvers
   "engine"             # the key cycle, handlers, power, paste, review, the facade
   "platform"           # the seam's implementations: memory, INI file, desktop
-  "cli windows"        # the shells: key player, windows (neither includes the other)
+  "cli windows web"    # the shells: key player, windows, browser entry (none includes another)
   "app tools"          # the program and the build-time tools
 )
 

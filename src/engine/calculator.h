@@ -101,6 +101,24 @@ Display Shown();
 // One field as last shown: 0 left, 1 main, 2 fraction, 3 annunciator line.
 const std::string& Field(int index);
 
+// ---- Copy -----------------------------------------------------------------
+
+// The shown value as a shell displays it, for the text Copy puts on the
+// clipboard.
+struct ShownValue {
+    std::string main;        // the main digits as the shell shows them
+    std::string leftWord;    // the left word field
+    std::string fraction;    // the fraction field, six characters
+    bool exponentEntry = false;   // an exponent is being keyed in
+    char separator = '.';    // the user's decimal separator
+};
+
+// The shown value in the form Paste reads back: "12 3/4" for 12 with 3/4 (the
+// main digits without their aligning blanks), "-5 " for a negative whole
+// number, "1.5^ -12" for an exponent; an angle's degree mark is not an
+// exponent. Latin-1 text. A pure function of `shown`.
+std::string CopyText(const ShownValue& shown);
+
 // ---- Keys of a model ------------------------------------------------------
 
 struct KeyCaption {

@@ -32,7 +32,13 @@ TEST(StoredRealTest, TextOfRealNumbers) {
     EXPECT_DOUBLE_EQ(*ParseStoredReal("7.75"), 7.75);
     EXPECT_DOUBLE_EQ(*ParseStoredReal("80"), 80.0);
 
-    for (const char* bad : {"", "nan", "NaN", "inf", "-inf", "1e400", "7,75", "7.75 ", " 7.75", "abc", "7.75x", "--1"}) {
+    // Hand-edited texts the store accepts as numbers, and texts it does not.
+    for (const char* good : {".5", "5.", "1E5", "1e+05", "-0", "00012", "4.9e-324"}) {
+        EXPECT_TRUE(ParseStoredReal(good).has_value()) << "'" << good << "'";
+    }
+    EXPECT_DOUBLE_EQ(*ParseStoredReal("1E5"), 1e5);
+    for (const char* bad : {"", "nan", "NaN", "inf", "-inf", "1e400", "1e-400", "7,75", "7.75 ", " 7.75", "abc",
+                            "7.75x", "--1", "+1", "0x10", "1e", "1e+", ".", "-", "1..2", "e5", "1e5.5"}) {
         EXPECT_FALSE(ParseStoredReal(bad).has_value()) << "'" << bad << "'";
     }
 }

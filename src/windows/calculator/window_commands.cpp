@@ -17,7 +17,6 @@
 #include "windows/dialogs/preferences_window.h"
 #include "windows/dialogs/stored_values_dialog.h"
 #include "windows/dialogs/tech_support_window.h"
-#include "windows/calculator/copy_text.h"
 #include "windows/calculator/picture_widgets.h"
 
 namespace jl {
@@ -164,14 +163,14 @@ void CalculatorWindow::ModelCommand(bool trig) {
 }
 
 void CalculatorWindow::CopyCommand() {
-    ShownValue shown;
+    calculator::ShownValue shown;
     shown.main = ShownMain(mainDigits_).toLatin1().toStdString();
     const calculator::Display display = calculator::Shown();
     shown.leftWord = display.fields[0];
     shown.fraction = display.fields[2];
     shown.exponentEntry = display.exponentEntry;
     shown.separator = platform_.DecimalSeparator();
-    QGuiApplication::clipboard()->setText(QString::fromLatin1(CopyText(shown).c_str()));
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(calculator::CopyText(shown).c_str()));
 }
 
 void CalculatorWindow::PasteCommand() {

@@ -16,7 +16,7 @@
 #include "machine/state.h"
 #include "try_expect.h"
 #include "window_fixture.h"
-#include "windows/calculator/copy_text.h"
+#include "engine/calculator.h"
 
 namespace jl::testing {
 namespace {
@@ -189,7 +189,7 @@ TEST_F(WindowTest, AWindowWithoutMaximizeButtonPlacedLeftOfTheMiddle) {
 
 TEST(CopyText, FollowsTheDisplay) {
     struct Case {
-        ShownValue shown;
+        calculator::ShownValue shown;
         const char* copied;
     };
     const Case cases[] = {
@@ -204,7 +204,7 @@ TEST(CopyText, FollowsTheDisplay) {
         {{"    1.5", "    ", "      ", true, '.'}, "1.5^  "},
         {{"     3.", "    ", "12    ", false, '.'}, "3. 12"},
     };
-    for (const Case& c : cases) EXPECT_EQ(CopyText(c.shown), c.copied) << c.shown.main;
+    for (const Case& c : cases) EXPECT_EQ(calculator::CopyText(c.shown), c.copied) << c.shown.main;
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
-#include "windows/calculator/copy_text.h"
+#include "engine/calculator.h"
 
 #include <algorithm>
 
 #include "machine/display_characters.h"
 
-namespace jl {
+namespace jl::calculator {
 
 namespace {
 
@@ -51,4 +51,4 @@ std::string CopyText(const ShownValue& shown) {
     return t + " " + f;
 }
 
-}  // namespace jl
+}  // namespace jl::calculator
